@@ -1,51 +1,77 @@
 #include "engine/core/log.h"
 
 #include <cstdarg>
-#include <cstdio>
-#include <ctime>
-#include <mutex>
-#include <string>
 #include <vector>
+
+#include "engine/core/file.h"
+#include "engine/platform/plat.h"
 
 namespace {
 
-struct sLogState {
-    std::recursive_mutex mLock;
-    FILE* mFile = nullptr;
-    bool mTried = false; // one attempt per run: a log that cannot be created stays off
-};
-
-sLogState& logState()
-{
-    static sLogState state;
-    return state;
-}
-
-void writeHeader(FILE* f)
+void writeHeader(std::FILE* f)
 {
     std::fprintf(f, "------------------- Compilation data: %s time: %s -------------------\n", __DATE__,
                  __TIME__);
-    std::time_t now = std::time(nullptr);
-    std::tm lt{};
-    localtime_r(&now, &lt);
+    const sPlatLocalTime t = platLocalTime();
     std::fprintf(f, "------------------- Run data: %d:%d:%d time: %d:%d:%d -------------------\n",
-                 lt.tm_mday, lt.tm_mon + 1, lt.tm_year + 1900, lt.tm_hour, lt.tm_min, lt.tm_sec);
+                 t.mDay, t.mMonth, t.mYear, t.mHour, t.mMinute, t.mSecond);
     std::fflush(f);
+}
+
+// Formats without a fixed buffer, so long texts arrive whole.
+std::string formatText(const char* format, va_list args)
+{
+    va_list copy;
+    va_copy(copy, args);
+    const int n = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    if (n <= 0)
+        return {};
+    std::vector<char> buf(static_cast<size_t>(n) + 1);
+    std::vsnprintf(buf.data(), buf.size(), format, args);
+    return std::string(buf.data(), static_cast<size_t>(n));
 }
 
 } // namespace
 
-void logOpen()
+void cErrorLog::Open()
 {
-    sLogState& s = logState();
-    std::lock_guard<std::recursive_mutex> guard(s.mLock);
-    if (s.mFile || s.mTried)
+    std::lock_guard<std::recursive_mutex> guard(mLock);
+    if (mFile || mTried)
         return;
-    s.mTried = true;
-    s.mFile = std::fopen("gerr.log", "wb");
-    if (s.mFile)
-        writeHeader(s.mFile);
+    mTried = true;
+    mFile = fileOpen(mName.c_str(), FILE_WRITE);
+    if (mFile)
+        writeHeader(mFile);
 }
+
+void cErrorLog::Write(const std::string& text)
+{
+    std::lock_guard<std::recursive_mutex> guard(mLock);
+    Open();
+    if (!mFile || text.empty())
+        return;
+    std::fwrite(text.data(), 1, text.size(), mFile);
+    std::fflush(mFile);
+}
+
+void cErrorLog::Close()
+{
+    std::lock_guard<std::recursive_mutex> guard(mLock);
+    if (mFile) {
+        fileClose(mFile);
+        mFile = nullptr;
+    }
+}
+
+cErrorLog& errorLog()
+{
+    // Never destroyed: reports made by other objects' destructors at exit still reach the log.
+    static cErrorLog* log = new cErrorLog;
+    return *log;
+}
+
+void logOpen() { errorLog().Open(); }
 
 void logPrintf(const char* format, ...)
 {
@@ -53,33 +79,9 @@ void logPrintf(const char* format, ...)
         return;
     va_list args;
     va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    int n = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    std::string text;
-    if (n > 0) {
-        std::vector<char> buf(static_cast<size_t>(n) + 1);
-        std::vsnprintf(buf.data(), buf.size(), format, args);
-        text.assign(buf.data(), static_cast<size_t>(n));
-    }
+    const std::string text = formatText(format, args);
     va_end(args);
-
-    sLogState& s = logState();
-    std::lock_guard<std::recursive_mutex> guard(s.mLock);
-    logOpen();
-    if (!s.mFile || text.empty())
-        return;
-    std::fwrite(text.data(), 1, text.size(), s.mFile);
-    std::fflush(s.mFile);
+    errorLog().Write(text);
 }
 
-void logClose()
-{
-    sLogState& s = logState();
-    std::lock_guard<std::recursive_mutex> guard(s.mLock);
-    if (s.mFile) {
-        std::fclose(s.mFile);
-        s.mFile = nullptr;
-    }
-}
+void logClose() { errorLog().Close(); }

@@ -1,0 +1,3 @@
+#include "engine/sys/startup.h"
+
+int main(int argc, char** argv) { return sysMain(argc, argv); }

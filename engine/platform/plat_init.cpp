@@ -1,0 +1,73 @@
+#include "engine/platform/plat.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/core/msgbox.h"
+#include "engine/platform/plat_internal.h"
+
+namespace {
+
+int gb_FullScreenFlag = 0;
+int gb_LogFlag = 0;
+bool gb_PlatStarted = false;
+bool gb_PlatHeadless = true;
+
+int sdlBoxSink(const char* text, const char* caption, int kind) { return platMessageBox(text, caption, kind); }
+
+bool isHeadlessDriver(const char* name)
+{
+    return name && (std::strcmp(name, "dummy") == 0 || std::strcmp(name, "offscreen") == 0);
+}
+
+} // namespace
+
+bool platDetectHeadless() { return isHeadlessDriver(std::getenv("SDL_VIDEODRIVER")); }
+
+bool platIsHeadless() { return gb_PlatHeadless; }
+
+bool platInit(bool headless)
+{
+    if (gb_PlatStarted)
+        return true;
+    // Only the engine's own Minimize rule minimises the window.
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // The click that activates the window is delivered to the game as well.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        return false;
+    // A missing joystick subsystem only means no joystick.
+    SDL_InitSubSystem(SDL_INIT_JOYSTICK);
+    gb_PlatStarted = true;
+    gb_PlatHeadless = headless || isHeadlessDriver(SDL_GetCurrentVideoDriver());
+    if (!gb_PlatHeadless)
+        msgboxSetSink(sdlBoxSink);
+    return true;
+}
+
+void platQuit()
+{
+    if (!gb_PlatStarted)
+        return;
+    if (!gb_PlatHeadless)
+        msgboxSetSink(nullptr);
+    platJoyClose();
+    platWindowDestroy();
+    SDL_Quit();
+    gb_PlatStarted = false;
+    gb_PlatHeadless = true;
+}
+
+void platThreadBoost()
+{
+    // Unprivileged Linux refuses real-time priority; that is fine.
+    SDL_SetThreadPriority(SDL_THREAD_PRIORITY_TIME_CRITICAL);
+}
+
+int platFullScreenFlag() { return gb_FullScreenFlag; }
+void platSetFullScreenFlag(int flag) { gb_FullScreenFlag = flag; }
+int platLogFlag() { return gb_LogFlag; }
+void platSetLogFlag(int flag) { gb_LogFlag = flag; }

@@ -1,0 +1,93 @@
+#include "engine/snd/oggfile.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/platform/plat_fs.h"
+
+#define OV_EXCLUDE_STATIC_CALLBACKS
+#include <vorbis/vorbisfile.h>
+
+CFileOGG::CFileOGG() : mVorbis(std::make_unique<OggVorbis_File>()) {}
+
+CFileOGG::~CFileOGG() { Close(0); }
+
+int CFileOGG::Open(const char* fileName)
+{
+    Close(0);
+    FILE* f = fileName ? std::fopen(platResolvePath(fileName).c_str(), "rb") : nullptr;
+    if (!f)
+        return 1;
+    if (ov_open(f, mVorbis.get(), nullptr, 0) != 0) {
+        std::fclose(f); // a refused stream stays ours to close
+        return 1;
+    }
+    mOpen = true;
+    vorbis_info* info = ov_info(mVorbis.get(), -1);
+    if (!info || info->channels < 1 || info->rate < 1) {
+        Close(0);
+        return 1;
+    }
+    const int channels = info->channels;
+    mFormat = sWaveFormat{};
+    mFormat.mFormatTag = WAVE_FORMAT_PCM;
+    mFormat.mChannels = static_cast<uint16_t>(channels);
+    mFormat.mSamplesPerSec = static_cast<uint32_t>(info->rate);
+    mFormat.mBlockAlign = static_cast<uint16_t>(channels * 2);
+    mFormat.mAvgBytesPerSec = mFormat.mSamplesPerSec * mFormat.mBlockAlign;
+    mFormat.mBitsPerSample = 16;
+    mFormat.mExtraSize = 0;
+    ogg_int64_t samples = ov_pcm_total(mVorbis.get(), 0);
+    ogg_int64_t bytes = samples > 0 ? samples * 16 * channels / 8 : 0;
+    mDataSize = static_cast<int32_t>(std::min<ogg_int64_t>(bytes, INT32_MAX));
+    Rewind();
+    return 0;
+}
+
+void CFileOGG::Rewind()
+{
+    mPosition = 0;
+    if (mOpen)
+        ov_pcm_seek(mVorbis.get(), 0);
+}
+
+int CFileOGG::Read(void* buffer, int length, int loop)
+{
+    if (!buffer || length <= 0)
+        return 0;
+    char* out = static_cast<char*>(buffer);
+    int done = 0;
+    bool rewound = false; // a rewind that yields nothing ends the read
+    while (done < length && mOpen) {
+        if (mPosition >= mDataSize) {
+            if (!loop || rewound)
+                break;
+            Rewind();
+            rewound = true;
+            continue;
+        }
+        int want = std::min(length - done, mDataSize - mPosition);
+        int stream = 0;
+        long got = ov_read(mVorbis.get(), out + done, want, 0, 2, 1, &stream);
+        if (got == OV_HOLE)
+            continue; // a gap in the stream: decoding goes on after it
+        if (got <= 0) {
+            mPosition = mDataSize; // no bytes or an error: the data ends here
+            continue;
+        }
+        rewound = false;
+        mPosition += static_cast<int32_t>(got);
+        done += static_cast<int>(got);
+    }
+    std::memset(out + done, 0, static_cast<size_t>(length - done));
+    return done;
+}
+
+int CFileOGG::Close(int value)
+{
+    if (mOpen)
+        ov_clear(mVorbis.get()); // also closes the file
+    mOpen = false;
+    return value;
+}

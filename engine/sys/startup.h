@@ -1,0 +1,21 @@
+#pragma once
+// Start-up, the frame loop and shut-down of the engine around the four game hooks.
+
+#include <string>
+
+struct sSysConfig {
+    // Dummy drivers: the message box stays a recording sink.
+    bool mHeadless = false;
+    // Folder of the single-instance lock; empty takes $XDG_RUNTIME_DIR, else the profile folder.
+    std::string mLockDir;
+    // Sleep 1 ms after a frame that took under 2 ms, so an idle game does not spin a core.
+    bool mFrameCap = true;
+};
+
+// Runs the whole program in the working folder; returns the exit code.
+int sysRun(const sSysConfig& config);
+// The program's entry: enters the data root (--root DIR, else the executable's folder when it holds
+// game.ini, else the working folder), then sysRun.
+int sysMain(int argc, char** argv);
+// One loop turn at a time until the window closes (pump everything, then one frame).
+void sysLoop(const sSysConfig& config);

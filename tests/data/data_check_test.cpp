@@ -1,0 +1,131 @@
+// The data check on the shipped data set, and on copies of it with one planted fault each.
+
+#include "data_check.h"
+
+#include "support/report_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string joined(const std::vector<std::string>& v) {
+    std::string s;
+    for (const std::string& x : v) s += "  " + x + "\n";
+    return s;
+}
+
+// A copy of the shipped set (the build tree's game.ini and data/).
+std::string copyShippedSet(const std::string& tag) {
+    std::string dir = makeTempDir(tag);
+    fs::copy_file(std::string(QUARTER_BUILD_DIR) + "/game.ini", dir + "/game.ini");
+    fs::copy(std::string(QUARTER_BUILD_DIR) + "/data", dir + "/data", fs::copy_options::recursive);
+    return dir;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeFile(const std::string& path, const std::string& text) {
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+void replaceInFile(const std::string& path, const std::string& from, const std::string& to) {
+    std::string text = readFile(path);
+    size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from << " not in " << path;
+    writeFile(path, text.replace(at, from.size(), to));
+}
+
+std::string wav(int rate) {
+    std::string b = "RIFF____WAVEfmt ";
+    auto put = [&](unsigned v, int n) {
+        for (int i = 0; i < n; ++i) b += static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    put(16, 4), put(1, 2), put(1, 2), put(static_cast<unsigned>(rate), 4), put(static_cast<unsigned>(rate) * 2, 4);
+    put(2, 2), put(16, 2);
+    b += "data";
+    put(4, 4), put(0x01000100, 4);
+    return b;
+}
+}  // namespace
+
+TEST(DataCheck, ShippedSetPasses) {
+    cDataCheck dc(QUARTER_BUILD_DIR, QUARTER_SOURCE_DIR);
+    EXPECT_EQ(joined(dc.Run()), "");
+}
+
+struct sPlanted {
+    const char* mName;
+    std::function<void(const std::string& root)> mPlant;
+    const char* mExpected;  // a substring of one problem
+};
+
+class DataCheckPlanted : public ::testing::TestWithParam<sPlanted> {};
+
+TEST_P(DataCheckPlanted, IsFound) {
+    const sPlanted& p = GetParam();
+    std::string root = copyShippedSet(std::string("datacheck_") + p.mName);
+    p.mPlant(root);
+    cDataCheck dc(root, "");
+    std::string problems = joined(dc.Run());
+    EXPECT_NE(problems.find(p.mExpected), std::string::npos) << "problems:\n" << problems;
+}
+
+const sPlanted kPlanted[] = {
+    {"missing_file", [](const std::string& r) { fs::remove(r + "/data/cursor/arrow_up.tga"); },
+     "data/cursor/arrow_up.tga: missing file"},
+    {"missing_font_image", [](const std::string& r) { fs::remove(r + "/data/font/menu2.tga"); },
+     "missing file (or wrong letter case): data/font/menu2.tga"},
+    {"wrong_case", [](const std::string& r) { fs::rename(r + "/data/snd/beep.wav", r + "/data/snd/Beep.wav"); },
+     "missing file (or wrong letter case): data/snd/beep.wav"},
+    {"missing_translation_key",
+     [](const std::string& r) { writeFile(r + "/data/menu/planted.ini", "[Main]\nname=#NO_SUCH_KEY\n"); },
+     "translation key missing from data/translation.ini: #NO_SUCH_KEY"},
+    {"missing_built_key", [](const std::string& r) { replaceInFile(r + "/data/translation.ini", "#MAP_NAME3=", "#MAP_NAMEX="); },
+     "translation key missing from data/translation.ini: #MAP_NAME3"},
+    {"section_in_translation", [](const std::string& r) { replaceInFile(r + "/data/translation.ini", "#FOR_SALE=", "[main]\n#FOR_SALE="); },
+     "section header (keys after it are never found)"},
+    {"sound_without_maxvolume", [](const std::string& r) { replaceInFile(r + "/data/snd/sounds.ini", "maxvolume=1\n", ""); },
+     "data/snd/sounds.ini [beep]: no maxvolume"},
+    {"sound_not_in_script", [](const std::string& r) { replaceInFile(r + "/data/snd/sounds.ini", "[level_win]", "[level_won]"); },
+     "no section for the sound the code plays: level_win"},
+    {"overlong_widget_name",
+     [](const std::string& r) { writeFile(r + "/data/menu/planted.ini", "[Main]\nx=0\n[ButtonNameTooLong]\ntype=ieButton\n"); },
+     "widget name longer than 15 characters: ButtonNameTooLong"},
+    {"overlong_widget_sound",
+     [](const std::string& r) { writeFile(r + "/data/menu/planted.ini", "[Ok]\ntype=ieButton\nsndActivePress=object_menu_click\n"); },
+     "sndActivePress longer than 15 characters"},
+    {"audio_22khz", [](const std::string& r) { writeFile(r + "/data/snd/beep.wav", wav(22050)); },
+     "data/snd/beep.wav: sample rate 22050"},
+    {"near_black_art",
+     [](const std::string& r) {
+         std::string tga(18, '\0');
+         tga[2] = 2, tga[12] = 2, tga[14] = 1, tga[16] = 24, tga[17] = 0x20;
+         tga += std::string("\x50\x60\x70\x02\x01\x03", 6);
+         writeFile(r + "/data/interface/planted.tga", tga);
+     },
+     "near-black pixel at 1,0"},
+    {"absolute_path", [](const std::string& r) { replaceInFile(r + "/data/snd/music.ini", "name=data/music/menu.ogg", "name=/tmp/menu.ogg"); },
+     "absolute path: /tmp/menu.ogg"},
+    {"parent_path", [](const std::string& r) { replaceInFile(r + "/data/font/fonts.ini", "big=data/font/big.tga", "big=../big.tga"); },
+     "'..' in a path: ../big.tga"},
+    {"font_glyph_past_edge", [](const std::string& r) { replaceInFile(r + "/data/font/digits.fh", "\n33 ", "\n33 99999"); },
+     "glyph 33: reaches past the image's right edge"},
+    {"strip_frames", [](const std::string& r) { fs::copy_file(r + "/data/icon.tga", r + "/data/cursor/arrow_up.tga", fs::copy_options::overwrite_existing); },
+     "does not divide into 7 frames"},
+    {"debug_flag_missing", [](const std::string& r) { replaceInFile(r + "/data/debug.ini", "map_ShowAxis=0\n", ""); },
+     "no [main] map_ShowAxis"},
+    {"quoted_value", [](const std::string& r) { replaceInFile(r + "/data/version.ini", "build=1", "build=\"1\""); },
+     "quoted value"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faults, DataCheckPlanted, ::testing::ValuesIn(kPlanted),
+                         [](const auto& info) { return std::string(info.param.mName); });

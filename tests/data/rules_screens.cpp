@@ -1,0 +1,33 @@
+// Screens and widgets (data/menu, data/interface, data/popup): identifiers and widget sounds within
+// the engine's 15-character fields, and section lists within the menu's 1024-byte buffer.
+
+#include "data_check.h"
+#include "data_tables.h"
+
+namespace {
+std::vector<std::string> screenFiles(cDataCheck& dc) {
+    std::vector<std::string> out;
+    for (const char* dir : {"data/menu", "data/interface", "data/popup"})
+        for (const std::string& f : dc.Files(dir, ".ini")) out.push_back(f);
+    return out;
+}
+}  // namespace
+
+DATA_RULE("screens: names and lists") {
+    const sIniFile* sounds = dc.Ini("data/snd/sounds.ini");
+    for (const std::string& f : screenFiles(dc)) {
+        const sIniFile* ini = dc.Ini(f);
+        if (!ini) continue;
+        if (ini->SectionListBytes() >= kScreenSectionsBytes) dc.Problem(f, "section list over 1023 bytes");
+        for (const sIniSection& s : ini->mSections) {
+            if (s.mName.size() > kWidgetNameMax)
+                dc.Problem(f, "widget name longer than 15 characters: " + s.mName);
+            for (const char* key : {"sndNormalActive", "sndActivePress"}) {
+                const std::string* v = s.Get(key);
+                if (!v || v->empty()) continue;
+                if (v->size() > kWidgetNameMax) dc.Problem(f, "[" + s.mName + "] " + key + " longer than 15 characters: " + *v);
+                else if (sounds && !sounds->Section(*v)) dc.Problem(f, "[" + s.mName + "] " + key + " names no sound: " + *v);
+            }
+        }
+    }
+}

@@ -1,0 +1,61 @@
+// Translation: the file's form, and every key that an INI file, the code or a built key names.
+
+#include "data_check.h"
+#include "data_tables.h"
+
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+namespace {
+const char* const kTranslation = "data/translation.ini";
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void requireKey(cDataCheck& dc, const std::string& key, const std::string& where) {
+    if (!dc.HasTranslation(key)) dc.Problem(where, "translation key missing from data/translation.ini: " + key);
+}
+}  // namespace
+
+DATA_RULE("text: translation file") {
+    const sIniFile* t = dc.Ini(kTranslation);
+    if (!t) return;
+    // The key search stops at the first section header.
+    if (!t->mSections.empty())
+        dc.Problem(kTranslation, "line " + std::to_string(t->mSections[0].mLine) + ": section header (keys after it are never found)");
+    std::set<std::string> seen;
+    for (const sIniKey& k : t->mLoose) {
+        if (k.mKey.empty() || k.mKey[0] != '#') dc.Problem(kTranslation, "line " + std::to_string(k.mLine) + ": key without '#': " + k.mKey);
+        if (!seen.insert(lowerAscii(k.mKey)).second)
+            dc.Problem(kTranslation, "line " + std::to_string(k.mLine) + ": key given twice (the first counts): " + k.mKey);
+    }
+}
+
+DATA_RULE("text: keys used by INI files") {
+    std::vector<std::string> files = dc.Files("data", ".ini");
+    files.push_back("game.ini");
+    for (const std::string& f : files) {
+        const sIniFile* ini = dc.Ini(f);
+        if (!ini || f == kTranslation) continue;
+        for (const sIniSection& s : ini->mSections)
+            for (const sIniKey& k : s.mKeys)
+                if (!k.mValue.empty() && k.mValue[0] == '#') requireKey(dc, k.mValue, f + " line " + std::to_string(k.mLine));
+    }
+}
+
+DATA_RULE("text: keys built or named by the code") {
+    for (const std::string& key : builtTranslationKeys()) requireKey(dc, key, "built key");
+    // A literal "#KEY" in the code; keys made from formats ("%d") are in the built list.
+    static const std::regex literal("\"(#[A-Za-z][A-Za-z0-9_]*)\"");
+    for (const std::string& file : dc.CodeFiles()) {
+        std::string code = readAll(file);
+        for (auto it = std::sregex_iterator(code.begin(), code.end(), literal); it != std::sregex_iterator(); ++it)
+            requireKey(dc, (*it)[1].str(), file);
+    }
+}

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "support/report_capture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> lines(const std::string& text)
+{
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        out.push_back(line);
+    return out;
+}
+
+TEST(Log, HeaderLinesThenTextsAsGiven)
+{
+    const std::string name = makeTempDir("log-header") + "/gerr.log";
+    {
+        cErrorLog log(name);
+        log.Write("one ");
+        log.Write("two\n");
+        EXPECT_EQ(lines(readAll(name)).size(), 3u); // flushed at once
+    }
+    const std::string text = readAll(name);
+    const std::vector<std::string> l = lines(text);
+    ASSERT_EQ(l.size(), 3u);
+    const std::string dashes(19, '-');
+    EXPECT_TRUE(std::regex_match(l[0], std::regex(dashes + " Compilation data: [A-Z][a-z]{2} [ 0-9]\\d \\d{4}"
+                                                   " time: \\d\\d:\\d\\d:\\d\\d " + dashes)))
+        << l[0];
+    EXPECT_TRUE(std::regex_match(l[1], std::regex(dashes + " Run data: \\d{1,2}:\\d{1,2}:\\d{4}"
+                                                   " time: \\d{1,2}:\\d{1,2}:\\d{1,2} " + dashes)))
+        << l[1];
+    EXPECT_EQ(l[2], "one two");
+    EXPECT_EQ(text.find('\0'), std::string::npos);
+}
+
+TEST(Log, NewRunStartsANewFile)
+{
+    const std::string name = makeTempDir("log-runs") + "/gerr.log";
+    {
+        cErrorLog first(name);
+        first.Write("first run\n");
+    }
+    {
+        cErrorLog second(name);
+        second.Write("second run\n");
+    }
+    const std::vector<std::string> l = lines(readAll(name));
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(l[2], "second run");
+}
+
+TEST(Log, UncreatableLogIsTriedOnce)
+{
+    const std::string dir = makeTempDir("log-missing");
+    const std::string name = dir + "/later/gerr.log";
+    cErrorLog log(name);
+    log.Write("dropped\n");
+    EXPECT_FALSE(log.IsOpen());
+    fs::create_directories(dir + "/later");
+    log.Write("still dropped\n");
+    EXPECT_FALSE(log.IsOpen());
+    EXPECT_FALSE(fs::exists(name));
+}
+
+TEST(Log, ClosedLogDropsLaterTexts)
+{
+    const std::string name = makeTempDir("log-close") + "/gerr.log";
+    cErrorLog log(name);
+    log.Write("kept\n");
+    log.Close();
+    log.Write("dropped\n");
+    EXPECT_EQ(lines(readAll(name)).back(), "kept");
+}
+
+TEST(Log, LongTextsArriveWhole)
+{
+    // The program's own log in the working folder.
+    const std::string big(10000, 'q');
+    logPrintf("long: %s|%d\n", big.c_str(), 7);
+    const std::string text = readAll("gerr.log");
+    const std::string expected = "long: " + big + "|7\n";
+    ASSERT_GE(text.size(), expected.size());
+    EXPECT_EQ(text.substr(text.size() - expected.size()), expected);
+}
+
+} // namespace

@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/snd/oggfile.h"
+#include "engine/snd/soundfile.h"
+#include "engine/snd/wavfile.h"
+#include "snd_fixtures.h"
+#include "support/report_capture.h"
+
+namespace {
+
+TEST(SoundFile, KindIsChosenByTheEnding)
+{
+    struct sCase {
+        const char* mName;
+        int mKind; // 0 none, 1 wav, 2 ogg
+    } cases[] = {
+        {"Sound.WAV", 1}, {"data/snd/a.wav", 1}, {"music.Ogg", 2}, {"music.ogg.bak", 0},
+        {"wav", 0},       {"a.wa", 0},           {"noext", 0},     {"x.wavx", 0},
+        {"dir.ogg/file", 0},
+    };
+    for (const sCase& c : cases) {
+        std::unique_ptr<CFileSND> f = createSoundFile(c.mName);
+        int kind = !f ? 0 : dynamic_cast<CFileWAV*>(f.get()) ? 1 : dynamic_cast<CFileOGG*>(f.get()) ? 2 : 3;
+        EXPECT_EQ(kind, c.mKind) << c.mName;
+    }
+    EXPECT_EQ(createSoundFile(nullptr), nullptr);
+}
+
+// The same reading rules hold for both kinds; the reference is the whole data read once.
+class cReadTest : public testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        mDir = makeTempDir("sndread");
+        mPath = mDir + "/f." + GetParam();
+        if (std::string(GetParam()) == "wav")
+            writeWav16(mPath, rampSamples(2500));
+        else
+            writeOgg(mPath, 2500, 1);
+        mFile = createSoundFile(mPath.c_str());
+        ASSERT_TRUE(mFile);
+        ASSERT_EQ(mFile->Open(mPath.c_str()), 0);
+        ASSERT_EQ(mFile->mDataSize, 5000);
+        mRef.resize(5000);
+        ASSERT_EQ(mFile->Read(mRef.data(), 5000, 0), 5000);
+        mFile->Rewind();
+    }
+    std::vector<uint8_t> Expected(int from, int count, bool loop) const
+    {
+        std::vector<uint8_t> e;
+        int pos = from;
+        while (static_cast<int>(e.size()) < count) {
+            if (pos == 5000) {
+                if (!loop)
+                    break;
+                pos = 0;
+            }
+            e.push_back(mRef[static_cast<size_t>(pos++)]);
+        }
+        e.resize(static_cast<size_t>(count), 0);
+        return e;
+    }
+    std::string mDir, mPath;
+    std::unique_ptr<CFileSND> mFile;
+    std::vector<uint8_t> mRef;
+};
+
+TEST_P(cReadTest, DeliversDataThenZerosOrStartsOver)
+{
+    struct sCase {
+        int mSkip, mLength, mLoop, mResult;
+    } cases[] = {
+        {4000, 4096, 0, 1000},   // 1000 left: 1000 bytes, 3096 zeros
+        {4000, 4096, 1, 4096},   // across the end: the last bytes, then the first
+        {0, 12000, 1, 12000},    // more than twice the data
+        {0, 5000, 0, 5000},      // exactly the data
+        {5000, 100, 0, 0},       // at the end: only zeros
+    };
+    for (const sCase& c : cases) {
+        mFile->Rewind();
+        std::vector<uint8_t> skip(static_cast<size_t>(c.mSkip) + 1);
+        if (c.mSkip) {
+            ASSERT_EQ(mFile->Read(skip.data(), c.mSkip, 0), c.mSkip);
+        }
+        std::vector<uint8_t> got(static_cast<size_t>(c.mLength), 0xAA);
+        EXPECT_EQ(mFile->Read(got.data(), c.mLength, c.mLoop), c.mResult) << c.mSkip << "/" << c.mLength;
+        EXPECT_EQ(got, Expected(c.mSkip, c.mLength, c.mLoop != 0)) << c.mSkip << "/" << c.mLength;
+    }
+}
+
+TEST_P(cReadTest, RewindStartsAgainAndCloseEndsReading)
+{
+    std::vector<uint8_t> a(300);
+    mFile->Read(a.data(), 300, 0);
+    mFile->Rewind();
+    EXPECT_EQ(mFile->mPosition, 0);
+    std::vector<uint8_t> b(300);
+    EXPECT_EQ(mFile->Read(b.data(), 300, 0), 300);
+    EXPECT_EQ(a, b);
+    mFile->Close(0);
+    EXPECT_EQ(mFile->Read(b.data(), 300, 1), 0);
+    EXPECT_EQ(b, std::vector<uint8_t>(300, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, cReadTest, testing::Values("wav", "ogg"));
+
+TEST(SoundFile, OggFormatComesFromTheStream)
+{
+    std::string path = makeTempDir("sndogg") + "/s.ogg";
+    writeOgg(path, 1000, 2, 22050);
+    CFileOGG f;
+    ASSERT_EQ(f.Open(path.c_str()), 0);
+    EXPECT_EQ(f.mFormat.mFormatTag, 1);
+    EXPECT_EQ(f.mFormat.mChannels, 2);
+    EXPECT_EQ(f.mFormat.mSamplesPerSec, 22050u);
+    EXPECT_EQ(f.mFormat.mBitsPerSample, 16);
+    EXPECT_EQ(f.mFormat.mBlockAlign, 4);
+    EXPECT_EQ(f.mFormat.mAvgBytesPerSec, 88200u);
+    EXPECT_EQ(f.mDataSize, 4000);
+}
+
+TEST(SoundFile, OggOpenFailsOnMissingOrForeignFiles)
+{
+    std::string dir = makeTempDir("sndoggbad");
+    writeFile(dir + "/junk.ogg", std::vector<uint8_t>(500, 0x42));
+    CFileOGG f;
+    EXPECT_NE(f.Open((dir + "/missing.ogg").c_str()), 0);
+    EXPECT_NE(f.Open((dir + "/junk.ogg").c_str()), 0);
+    EXPECT_NE(f.Open(nullptr), 0);
+}
+
+TEST(SoundFile, WavHeaderIsReadAndBadFilesAreRefused)
+{
+    std::vector<uint8_t> data(400, 0x80);
+    struct sCase {
+        const char* mWhat;
+        sWavSpec mSpec;
+        bool mOpens;
+    };
+    auto with = [](auto change) {
+        sWavSpec s;
+        change(s);
+        return s;
+    };
+    const sCase cases[] = {
+        {"plain 16-bit", sWavSpec{}, true},
+        {"8-bit stereo", with([](sWavSpec& s) { s.mBits = 8; s.mChannels = 2; }), true},
+        {"odd chunk before fmt", with([](sWavSpec& s) { s.mLeadingChunk = true; }), true},
+        {"no fmt", with([](sWavSpec& s) { s.mWithFmt = false; }), false},
+        {"no data", with([](sWavSpec& s) { s.mWithData = false; }), false},
+        {"float tag", with([](sWavSpec& s) { s.mTag = 3; }), false},
+        {"no channels", with([](sWavSpec& s) { s.mChannels = 0; s.mBlockAlign = 2; }), false},
+        {"3 channels", with([](sWavSpec& s) { s.mChannels = 3; }), false},
+        {"24 bits", with([](sWavSpec& s) { s.mBits = 24; }), false},
+        {"block align 0", with([](sWavSpec& s) { s.mBlockAlign = 0; s.mBits = 0; }), false},
+        {"bytes/s 0", with([](sWavSpec& s) { s.mRate = 0; }), false},
+    };
+    std::string dir = makeTempDir("sndwavhdr");
+    for (const sCase& c : cases) {
+        std::string path = dir + "/t.wav";
+        writeFile(path, makeWavBytes(c.mSpec, data));
+        CFileWAV f;
+        EXPECT_EQ(f.Open(path.c_str()) == 0, c.mOpens) << c.mWhat;
+        if (c.mOpens) {
+            EXPECT_EQ(f.mFormat.mChannels, c.mSpec.mChannels) << c.mWhat;
+            EXPECT_EQ(f.mFormat.mBitsPerSample, c.mSpec.mBits) << c.mWhat;
+            EXPECT_EQ(f.mFormat.mExtraSize, 0) << c.mWhat;
+            EXPECT_EQ(f.mDataSize, 400) << c.mWhat;
+        }
+    }
+    // not RIFF, not WAVE, empty, missing
+    std::vector<uint8_t> riff = makeWavBytes(sWavSpec{}, data);
+    std::vector<uint8_t> notRiff = riff, notWave = riff;
+    notRiff[0] = 'X';
+    notWave[8] = 'X';
+    for (const auto& bytes : {notRiff, notWave, std::vector<uint8_t>{}}) {
+        writeFile(dir + "/b.wav", bytes);
+        CFileWAV f;
+        EXPECT_NE(f.Open((dir + "/b.wav").c_str()), 0);
+    }
+    CFileWAV f;
+    EXPECT_NE(f.Open((dir + "/missing.wav").c_str()), 0);
+    writeFile(dir + "/good.wav", riff);
+    EXPECT_EQ(f.Open((dir + "/GOOD.Wav").c_str()), 0); // letter case is resolved like every data name
+}
+
+// A data chunk claiming more than the file holds, and an empty data chunk, end every read.
+TEST(SoundFile, TruncatedAndEmptyWavsEndInsteadOfHanging)
+{
+    std::string dir = makeTempDir("sndtrunc");
+    std::vector<uint8_t> data = samplesToBytes(rampSamples(500));
+    sWavSpec truncated;
+    truncated.mClaimedDataSize = 100000;
+    writeFile(dir + "/t.wav", makeWavBytes(truncated, data));
+    CFileWAV t;
+    ASSERT_EQ(t.Open((dir + "/t.wav").c_str()), 0);
+    EXPECT_EQ(t.mDataSize, 1000);
+    std::vector<uint8_t> got(2500);
+    EXPECT_EQ(t.Read(got.data(), 2500, 1), 2500);
+    EXPECT_TRUE(std::equal(data.begin(), data.end(), got.begin() + 1000));
+    t.Rewind();
+    EXPECT_EQ(t.Read(got.data(), 2500, 0), 1000);
+
+    writeFile(dir + "/e.wav", makeWavBytes(sWavSpec{}, {}));
+    CFileWAV e;
+    ASSERT_EQ(e.Open((dir + "/e.wav").c_str()), 0);
+    std::vector<uint8_t> z(4096, 0xAA);
+    EXPECT_EQ(e.Read(z.data(), 4096, 1), 0);
+    EXPECT_EQ(z, std::vector<uint8_t>(4096, 0));
+
+    writeOgg(dir + "/e.ogg", 0, 1);
+    CFileOGG o;
+    if (o.Open((dir + "/e.ogg").c_str()) == 0) {
+        EXPECT_EQ(o.Read(z.data(), 4096, 1), 0);
+    }
+}
+
+} // namespace

@@ -1,0 +1,87 @@
+#include "engine_fixture.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+#include <vector>
+
+#include "engine/core/profile.h"
+#include "engine/platform/plat.h"
+#include "engine/sys/startup.h"
+#include "support/report_capture.h"
+
+void cEngineTest::SetUp()
+{
+    mRoot = makeTempDir("sys");
+    std::vector<char> buf(4096);
+    mOldCwd = getcwd(buf.data(), buf.size()) ? buf.data() : ".";
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    mHadXdg = xdg != nullptr;
+    mOldXdg = xdg ? xdg : "";
+    setenv("XDG_DATA_HOME", (mRoot + "/xdg").c_str(), 1);
+    mLockDir = mRoot + "/lock";
+    ASSERT_EQ(chdir(mRoot.c_str()), 0);
+    recorderReset();
+    platSetFakeClock(true);
+}
+
+void cEngineTest::TearDown()
+{
+    platSetFakeClock(false);
+    platSetWaitHook(nullptr);
+    if (mHadXdg)
+        setenv("XDG_DATA_HOME", mOldXdg.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(chdir(mOldCwd.c_str()), 0);
+}
+
+void cEngineTest::WriteGameIni(const std::string& mainLines)
+{
+    std::ofstream f(mRoot + "/game.ini", std::ios::binary);
+    f << "[main]\n" << mainLines;
+}
+
+int cEngineTest::Run()
+{
+    sSysConfig config;
+    config.mHeadless = true;
+    config.mLockDir = mLockDir;
+    config.mFrameCap = false;
+    return sysRun(config);
+}
+
+namespace {
+
+std::string profileFile(const std::string& root)
+{
+    // The folder is named from game.ini [main] name; the tests use "Quarter Test".
+    return root + "/xdg/" + profileFolderName("Quarter Test") + "/profile.ini";
+}
+
+} // namespace
+
+bool cEngineTest::ProfileExists() const
+{
+    std::ifstream f(profileFile(mRoot));
+    return f.good();
+}
+
+std::string cEngineTest::ProfileValue(const std::string& key) const
+{
+    std::ifstream f(profileFile(mRoot), std::ios::binary);
+    std::string line;
+    bool inSection = false;
+    while (std::getline(f, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!line.empty() && line[0] == '[') {
+            inSection = line == "[game.ini]";
+            continue;
+        }
+        if (inSection && line.rfind(key + "=", 0) == 0)
+            return line.substr(key.size() + 1);
+    }
+    return "";
+}

@@ -1,0 +1,199 @@
+// Start-up, the frame loop's active and inactive rules with the fake clock, and shut-down.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/platform/plat.h"
+#include "engine/sys/timer.h"
+#include "engine/sys/winstate.h"
+#include "engine_fixture.h"
+
+namespace {
+
+SDL_Event windowEvent(uint8_t what)
+{
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+}
+
+void pushEvent(SDL_Event e) { SDL_PushEvent(&e); }
+
+using cLoopTest = cEngineTest;
+
+int gb_Waits = 0;
+
+TEST_F(cLoopTest, NoFramesWhileInactiveAndTheTimeGoesToTheNextFrame)
+{
+    WriteGameIni(kPlainWindow);
+    gb_Waits = 0;
+    recorder().mOnInit = [] { pushEvent(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)); };
+    // Each wait lasts 200 ms; a mouse move wakes the loop twice, then the focus comes back.
+    platSetWaitHook([] {
+        platFakeClockAdvanceMs(200);
+        SDL_Event move{};
+        move.type = SDL_MOUSEMOTION;
+        pushEvent(++gb_Waits < 3 ? move : windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+    });
+    std::vector<float> deltas;
+    recorder().mOnFrame = [&](int) {
+        deltas.push_back(timerGetDelta());
+        return 1;
+    };
+    ASSERT_EQ(Run(), 0);
+    EXPECT_EQ(gb_Waits, 3);
+    EXPECT_EQ(recorder().Count("frame"), 1);
+    ASSERT_EQ(deltas.size(), 1u);
+    EXPECT_FLOAT_EQ(deltas[0], 600.0f);
+    // The two moves reached the game while it was inactive.
+    EXPECT_EQ(recorder().Count("msg"), 4);
+}
+
+TEST_F(cLoopTest, AlwaysActiveRunsAboutOneFramePer100Ms)
+{
+    WriteGameIni(std::string(kPlainWindow) + "AlwaysActive=1\n");
+    recorder().mOnInit = [] { pushEvent(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)); };
+    std::vector<float> times;
+    recorder().mOnFrame = [&](int frame) {
+        times.push_back(timerGetTime());
+        return frame == 9 ? 1 : 0;
+    };
+    ASSERT_EQ(Run(), 0);
+    ASSERT_EQ(times.size(), 10u);
+    for (size_t i = 0; i < times.size(); ++i)
+        EXPECT_FLOAT_EQ(times[i], 100.0f * static_cast<float>(i + 1));
+    EXPECT_EQ(platFakeSleptMs(), 1000u);
+}
+
+TEST_F(cLoopTest, ActiveFramesRunBackToBackWithoutSleeping)
+{
+    WriteGameIni(kPlainWindow);
+    recorder().mOnFrame = [](int frame) { return frame == 49 ? 1 : 0; };
+    ASSERT_EQ(Run(), 0);
+    EXPECT_EQ(recorder().Count("frame"), 50);
+    EXPECT_EQ(platFakeSleptMs(), 0u);
+}
+
+TEST_F(cLoopTest, FrameEndingTheGameSavesTheWindowStateOnce)
+{
+    WriteGameIni("name=Quarter Test\nxs=800\nys=600\nx=-5\ny=5000\nFullScreen=0\n");
+    recorder().mOnFrame = [](int frame) { return frame == 2 ? 1 : 0; };
+    ASSERT_EQ(Run(), 0);
+    std::vector<sRec> expected = {{"init"}, {"frame", 0}, {"frame", 1}, {"frame", 2}, {"done"}};
+    EXPECT_EQ(recorder().Hooks(), expected);
+    // The dummy desktop is 1024x768: both positions are centred.
+    EXPECT_EQ(ProfileValue("main_x"), "112");
+    EXPECT_EQ(ProfileValue("main_y"), "84");
+    EXPECT_EQ(ProfileValue("main_xs"), "800");
+    EXPECT_EQ(ProfileValue("main_ys"), "600");
+    EXPECT_EQ(ProfileValue("main_FullScreen"), "0");
+}
+
+TEST_F(cLoopTest, ClosingTheWindowEndsInTheSameShutDown)
+{
+    WriteGameIni("name=Quarter Test\nxs=640\nys=480\nx=10\ny=20\n");
+    recorder().mOnInit = [] { pushEvent(windowEvent(SDL_WINDOWEVENT_CLOSE)); };
+    ASSERT_EQ(Run(), 0);
+    std::vector<sRec> expected = {{"init"}, {"done"}};
+    EXPECT_EQ(recorder().Hooks(), expected);
+    EXPECT_EQ(ProfileValue("main_x"), "10");
+    EXPECT_EQ(ProfileValue("main_y"), "20");
+    EXPECT_EQ(ProfileValue("main_xs"), "640");
+}
+
+TEST_F(cLoopTest, FullScreenKeepsTheLastWindowedPosition)
+{
+    WriteGameIni("name=Quarter Test\nxs=1024\nys=768\nx=30\ny=40\nFullScreen=1\n");
+    ASSERT_EQ(Run(), 0);
+    EXPECT_EQ(ProfileValue("main_FullScreen"), "1");
+    EXPECT_EQ(ProfileValue("main_x"), "30");
+    EXPECT_EQ(ProfileValue("main_y"), "40");
+}
+
+TEST_F(cLoopTest, SavedStateWinsOverGameIniOnTheNextStart)
+{
+    WriteGameIni("name=Quarter Test\nxs=800\nys=600\nx=10\ny=20\nlog=0\n");
+    ASSERT_EQ(Run(), 0);
+    WriteGameIni("name=Quarter Test\nxs=640\nys=480\nx=1\ny=2\nFullScreen=1\nlog=3\n");
+    recorderReset();
+    sPlatSize client;
+    recorder().mOnInit = [&] { client = platWindowClientSize(); };
+    ASSERT_EQ(Run(), 0);
+    EXPECT_EQ(client.mW, 800);
+    EXPECT_EQ(client.mH, 600);
+    EXPECT_EQ(sysWindow().mX, 10);
+    EXPECT_EQ(sysIsFullScreen(), 0);
+    // log always comes from game.ini.
+    EXPECT_EQ(platLogFlag(), 3);
+    EXPECT_EQ(ProfileValue("main_xs"), "800");
+}
+
+TEST_F(cLoopTest, EmptyNameRunsOnlyInitAndDone)
+{
+    WriteGameIni("name=\nxs=800\nys=600\n");
+    bool window = true;
+    recorder().mOnInit = [&] { window = platWindowExists(); };
+    ASSERT_EQ(Run(), 0);
+    std::vector<sRec> expected = {{"init"}, {"done"}};
+    EXPECT_EQ(recorder().Hooks(), expected);
+    EXPECT_FALSE(window);
+    EXPECT_FALSE(ProfileExists());
+}
+
+TEST_F(cLoopTest, MissingGameIniIsAnEmptyName)
+{
+    ASSERT_EQ(Run(), 0);
+    std::vector<sRec> expected = {{"init"}, {"done"}};
+    EXPECT_EQ(recorder().Hooks(), expected);
+}
+
+TEST_F(cLoopTest, WindowIsTitledAndSizedFromGameIni)
+{
+    WriteGameIni("name=Caf\xE9 Quarter\nxs=1024\nys=768\nx=0\ny=0\n");
+    std::string title;
+    sPlatSize client;
+    recorder().mOnInit = [&] {
+        title = platWindowTitle();
+        client = platWindowClientSize();
+    };
+    ASSERT_EQ(Run(), 0);
+    EXPECT_EQ(title, "Caf\xC3\xA9 Quarter");
+    EXPECT_EQ(client.mW, 1024);
+    EXPECT_EQ(client.mH, 768);
+}
+
+TEST_F(cLoopTest, TimerMeasuresTheFakeClock)
+{
+    timerInit();
+    platFakeClockAdvanceMs(40);
+    EXPECT_FLOAT_EQ(timerGetDelta(), 40.0f);
+    platFakeClockAdvanceMs(25);
+    EXPECT_FLOAT_EQ(timerGetDelta(), 25.0f);
+    EXPECT_FLOAT_EQ(timerGetTime(), 65.0f);
+    sysSleep(10);
+    EXPECT_FLOAT_EQ(timerGetTime(), 75.0f);
+}
+
+struct sCentreCase {
+    int mPos, mScreen, mSize, mExpected;
+};
+
+TEST(SysCentre, Table)
+{
+    const sCentreCase cases[] = {
+        {-5, 1280, 1024, 128},  // left of the screen
+        {1280, 1280, 1024, 128}, // one past the right edge
+        {1279, 1280, 1024, 1279}, // the last column stays
+        {0, 1280, 1024, 0},
+        {-1, 1024, 1125, -50},  // odd negative half truncates toward zero
+        {2000, 768, 600, 84},
+    };
+    for (const sCentreCase& c : cases)
+        EXPECT_EQ(sysCentre(c.mPos, c.mScreen, c.mSize), c.mExpected)
+            << c.mPos << " " << c.mScreen << " " << c.mSize;
+}
+
+} // namespace
