@@ -19,7 +19,10 @@ void checkLevelMission(int level, int mission)
     CHECK_TEXT(mission >= 0 && mission < MISSION_MAX, "mission < MISSION_MAX");
 }
 
-std::string recordGroup(const std::string& group, int index) { return group + std::to_string(index); }
+std::string recordGroup(const std::string& group, int index)
+{
+    return group + std::to_string(index);
+}
 
 std::string serviceKey(int slot) { return "service" + std::to_string(slot + 1); }
 
@@ -41,8 +44,8 @@ int gameEntryGroundType(const GameEntry& entry) { return entry.mType - 1; }
 
 std::string gameEntriesGroup(int mode, int level, int mission)
 {
-    return std::string(cPlayerProfile::GetModeName(mode)) + "_save_l" + std::to_string(level) + "m" +
-           std::to_string(mission);
+    return std::string(cPlayerProfile::GetModeName(mode)) + "_save_l" + std::to_string(level) +
+           "m" + std::to_string(mission);
 }
 
 void saveGameEntries(cPlayerProfile& profile, int mission, int level, const cGameEntries& entries)

@@ -9,13 +9,13 @@
 
 class cPlayerProfile;
 
-constexpr int GAME_ENTRY_SERVICES = 10;  // one installed service per provider slot 1..10
-constexpr int GAME_ENTRIES_MAX = 30;     // list slots; one stays free, so 29 records at most
+constexpr int GAME_ENTRY_SERVICES = 10;    // one installed service per provider slot 1..10
+constexpr int GAME_ENTRIES_MAX = 30;       // list slots; one stays free, so 29 records at most
 constexpr int GAME_ENTRIES_COUNT_MAX = 99; // range of the stored count
 
 // One saved building (or an owned empty plot).
 struct GameEntry {
-    int mType = 0;           // building type 1..18, or ground type + 1 for a plain plot; 0 ends a list
+    int mType = 0;           // building type 1..18, or ground + 1 for a plain plot; 0 ends a list
     bool mIsPlayerOwn = false;
     bool mIsPlain = false;   // an empty plot of the player
     int mNode = 0;           // road node of the plot

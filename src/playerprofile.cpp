@@ -56,7 +56,8 @@ cProfileBatch::cProfileBatch(cProfileStore& store) : mStore(store) { mStore.Begi
 cProfileBatch::~cProfileBatch() { mStore.EndBatch(); }
 
 cPlayerProfile::cPlayerProfile(cProfileStore* store, const char* soundsIni, const char* balanceIni)
-    : mStore(store), mSoundsIni(soundsIni ? soundsIni : ""), mBalanceIni(balanceIni ? balanceIni : "")
+    : mStore(store), mSoundsIni(soundsIni ? soundsIni : ""),
+      mBalanceIni(balanceIni ? balanceIni : "")
 {
 }
 
@@ -72,7 +73,10 @@ void cPlayerProfile::setPlayerName(const char16_t* name)
 
 bool cPlayerProfile::Select() { return Store().Select(playerIdOf(mName).c_str()); }
 
-int cPlayerProfile::Mode() const { return mMode == GAME_MODE_CASUAL ? GAME_MODE_CASUAL : GAME_MODE_ARCADE; }
+int cPlayerProfile::Mode() const
+{
+    return mMode == GAME_MODE_CASUAL ? GAME_MODE_CASUAL : GAME_MODE_ARCADE;
+}
 
 void cPlayerProfile::SetMode(int mode)
 {
@@ -133,8 +137,10 @@ void cPlayerProfile::Load()
         Store().GetFloat(kMain, "musicVol", mMusicVolume, 0.0f, 1.0f, music);
         for (int mode = 0; mode < GAME_MODE_MAX; ++mode) {
             const std::string name = GetModeName(mode);
-            Store().GetInt(kMain, (name + "_level").c_str(), mCurrentLevel[mode], 0, LEVEL_MAX - 1, 0);
-            Store().GetInt(kMain, (name + "_levelMax").c_str(), mLevelMax[mode], 0, LEVEL_MAX_MISSION, 0);
+            Store().GetInt(kMain, (name + "_level").c_str(), mCurrentLevel[mode], 0,
+                           LEVEL_MAX - 1, 0);
+            Store().GetInt(kMain, (name + "_levelMax").c_str(), mLevelMax[mode], 0,
+                           LEVEL_MAX_MISSION, 0);
         }
     }
     ApplyVolumes();
@@ -367,13 +373,15 @@ void cPlayerProfile::LoadLevelPurchases(int level, int mission)
         return;
     for (int i = 0; i < PURCHASE_SERVICES; ++i) {
         int n = 0;
-        Store().GetInt(kMain, format("%sservice%d", prefix.c_str(), i).c_str(), n, 0, PURCHASES_MAX, 0);
+        Store().GetInt(kMain, format("%sservice%d", prefix.c_str(), i).c_str(), n, 0,
+                       PURCHASES_MAX, 0);
         if (n > 0)
             mPlayerServices.AddService(n, i + 1);
     }
     for (int i = 0; i < PLAYER_FURNITURES_MAX; ++i) {
         int n = 0;
-        Store().GetInt(kMain, format("%sfurniture%d", prefix.c_str(), i).c_str(), n, 0, PURCHASES_MAX, 0);
+        Store().GetInt(kMain, format("%sfurniture%d", prefix.c_str(), i).c_str(), n, 0,
+                       PURCHASES_MAX, 0);
         if (n > 0)
             mPlayerServices.AddFurniture(n, i + 1);
     }

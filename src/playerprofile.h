@@ -1,7 +1,7 @@
 #pragma once
 // The current player's profile: game mode, progress per mode and level, shown-once tip flags,
-// volumes, per-mission statistics and purchases, all kept in the player's profile.ini section (named
-// by the low bytes of the player's name). Only the current player's profile is in memory.
+// volumes, per-mission statistics and purchases, all kept in the player's profile.ini section
+// (named by the low bytes of the player's name). Only the current player's profile is in memory.
 
 #include <string>
 
@@ -12,7 +12,7 @@
 class cProfileStore;
 
 constexpr int PLAYERS_MAX = 6;
-constexpr int NAME_MAX = 10;      // a typed name: 9 units and the terminator
+constexpr int PLAYER_NAME_MAX = 10; // a typed name: 9 units and the terminator
 constexpr int PLAYER_ID_MAX = 20; // a stored id and the profile's name: 19 units and the terminator
 constexpr int TIPS_MAX = 81;      // one shown-once flag per tutorial step
 constexpr int PROFILE_VERSION = 3;

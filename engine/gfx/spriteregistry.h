@@ -4,7 +4,17 @@
 
 #include "engine/gfx/sprite.h"
 
+#include <cstdint>
 #include <vector>
+
+// A registered object as its slot and the generation it was added with. A handle outlives its
+// object safely: once the object leaves the registry the handle resolves to null, even when the
+// slot or the address is reused.
+struct sSpriteHandle {
+    int mSlot = -1;
+    uint32_t mGeneration = 0;
+    bool IsNull() const { return mSlot < 0; }
+};
 
 class cSpriteRegistry
 {
@@ -28,9 +38,22 @@ public:
     int Capacity() const { return static_cast<int>(mSlots.size()); }
     CSpriteExt* At(int slot) const;
 
+    // The handle of a registered object; a null handle for null or an object not registered.
+    sSpriteHandle Handle(const CSprite* sprite) const;
+    // The object the handle was made for while it is still registered, else null.
+    CSpriteExt* Resolve(const sSpriteHandle& handle) const;
+
 private:
+    uint32_t NextGeneration();
+
     std::vector<CSpriteExt*> mSlots;
+    std::vector<uint32_t> mGenerations; // per slot; 0 while the slot is empty
+    uint32_t mNextGeneration = 1;
     int mCount = 0;
 };
 
 cSpriteRegistry& grSpriteRegistry();
+
+// Handles over the program's registry.
+sSpriteHandle grSpriteHandle(const CSprite* sprite);
+CSpriteExt* grSpriteResolve(const sSpriteHandle& handle);

@@ -13,6 +13,8 @@ int gb_CursorCount = 0;
 
 } // namespace
 
+void platInternalCursorReset() { gb_CursorCount = 0; }
+
 int platCursorShow(bool show)
 {
     gb_CursorCount += show ? 1 : -1;

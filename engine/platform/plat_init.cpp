@@ -42,6 +42,7 @@ bool platInit(bool headless)
     // A missing joystick subsystem only means no joystick.
     SDL_InitSubSystem(SDL_INIT_JOYSTICK);
     gb_PlatStarted = true;
+    platInternalCursorReset();
     gb_PlatHeadless = headless || isHeadlessDriver(SDL_GetCurrentVideoDriver());
     if (!gb_PlatHeadless)
         msgboxSetSink(sdlBoxSink);

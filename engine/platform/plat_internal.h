@@ -20,3 +20,6 @@ void platInternalSetWindowGoneHook(PlatWindowGoneFn fn);
 
 // Our texts are Latin-1; SDL wants UTF-8.
 std::string platInternalLatin1ToUtf8(const char* text);
+
+// Starts the show-cursor counter anew (at platInit).
+void platInternalCursorReset();

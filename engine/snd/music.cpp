@@ -99,6 +99,8 @@ void musPlay(const char* name, int crossFade, int loop)
         sndFade(current, 2, musOnFadeEnd);
         return;
     }
+    // without a cross-fade the old track stops now (a looping one would play on for ever)
+    sndStop(current);
     replaceCurrent(name);
     sndStart(m.mCurrent.Get(), loop);
 }

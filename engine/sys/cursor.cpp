@@ -39,6 +39,8 @@ void sysCursorInit()
 {
     sSysCursor& c = sysCursor();
     dropCursor(c);
+    c.mShown = 1;
+    c.mShownByFrame = 0;
     c.mCursor = platCursorDefault();
     platCursorSet(c.mCursor);
 }

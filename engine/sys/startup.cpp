@@ -43,9 +43,9 @@ void saveWindowState(const sSysWindow& w)
     profileSetInt("main", "ys", w.mYs);
 }
 
-bool createWindow(const sSysWindow& w)
+bool createWindow(const sSysWindow& w, bool started)
 {
-    if (!platWindowCreate(w.mName.c_str(), w.mX, w.mY, w.mXs, w.mYs, platFullScreenFlag() & 1)) {
+    if (!started || !platWindowCreate(w.mName.c_str(), w.mX, w.mY, w.mXs, w.mYs, platFullScreenFlag() & 1)) {
         logPrintf("The main window could not be created.\n");
         sysMessageBox("The main window could not be created.", "Error", MSGBOX_ERROR);
         return false;
@@ -142,7 +142,7 @@ int sysRun(const sSysConfig& config)
     if (lock == PLAT_LOCK_FAILED)
         logPrintf("No single-instance lock in %s; running anyway.\n", lockDir.c_str());
 
-    if (!started || !createWindow(w)) {
+    if (!createWindow(w, started)) {
         platInstanceUnlock();
         iniFreeAll();
         platQuit();

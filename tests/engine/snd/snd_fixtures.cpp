@@ -1,9 +1,14 @@
 #include "snd_fixtures.h"
 
+#include "support/report_capture.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include <vorbis/vorbisenc.h>
 
@@ -172,4 +177,19 @@ void writeOgg(const std::string& path, int frames, int channels, int rate)
     vorbis_comment_clear(&vc);
     vorbis_info_clear(&vi);
     std::fclose(out);
+}
+
+std::string logAfter(const std::function<void()>& fn)
+{
+    namespace fs = std::filesystem;
+    static const fs::path folder = makeTempDir("sndlog");
+    auto read = [](const fs::path& p) {
+        std::ifstream in(p / "gerr.log", std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const fs::path home = fs::current_path();
+    fs::current_path(folder);
+    fn();
+    fs::current_path(home);
+    return read(folder) + read(home);
 }

@@ -2,6 +2,7 @@
 // Sound fixtures made by the tests themselves: RIFF WAVE files and Ogg Vorbis files.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,3 +33,8 @@ std::vector<uint8_t> samplesToBytes(const std::vector<int16_t>& samples);
 
 // Encodes frames frames of a sine tone at path with libvorbisenc.
 void writeOgg(const std::string& path, int frames, int channels = 2, int rate = 44100);
+
+// The error log as it stands after fn ran. The log opens in the working folder at its first line; fn
+// runs in one folder kept for the whole test program, so the log is found there (or, when another
+// test opened it before, in the build folder) and other test programs cannot truncate it.
+std::string logAfter(const std::function<void()>& fn);

@@ -288,22 +288,24 @@ TEST_F(cSndTest, EventPicksItsVariantWithTheSharedGenerator)
 TEST_F(cSndTest, EventWithAOnceVariantWaitsForItsLastVoice)
 {
     CSoundDX* a = sndCreate(mShort.c_str(), 0);
+    const uint64_t aSerial = a->mSerial;
     a->Set(SND_ONCE, true);
     CSoundEvent* e = sndCreateEvent("Bell", 0);
     e->mVariants[0] = a;
     e->SetVariantCount(1);
     CSoundDX* v = sndPlay("Bell", 0);
     ASSERT_TRUE(v && v != a);
+    const uint64_t vSerial = v->mSerial;
     EXPECT_EQ(sndPlay("Bell", 0), nullptr);
     Render(1000);
     EXPECT_EQ(sndIsPlaying(e), 0);
     EXPECT_TRUE(sndPlay("Bell", 0));
-    EXPECT_FALSE(sndRegistry().Holds(v)); // collected, and no longer taken for the last voice
+    EXPECT_FALSE(sndRegistry().Holds(v, vSerial)); // collected, and no longer taken for the last voice
 
     CSoundEvent* empty = sndCreateEvent("Nothing", 0);
     EXPECT_EQ(sndPlay("Nothing", 0), nullptr);
     sndRelease(e); // releases its variants too
-    EXPECT_FALSE(sndRegistry().Holds(a));
+    EXPECT_FALSE(sndRegistry().Holds(a, aSerial));
     EXPECT_TRUE(sndRegistry().Holds(empty));
 }
 
@@ -327,9 +329,10 @@ TEST_F(cSndTest, SilentModeStoresValuesAndPlaysNothing)
     sndPause(s);
     CSoundDX* voice = sndPlay((mDir + "/nofile.wav").c_str(), 0);
     ASSERT_TRUE(voice && voice != s);
+    const uint64_t voiceSerial = voice->mSerial;
     EXPECT_TRUE(voice->Has(SND_AUTO));
     sndPlay((mDir + "/nofile.wav").c_str(), 0); // collects the first voice, which never played
-    EXPECT_FALSE(sndRegistry().Holds(voice));
+    EXPECT_FALSE(sndRegistry().Holds(voice, voiceSerial));
     EXPECT_EQ(sndCreate("", 0), nullptr);
     EXPECT_EQ(sndCreate(nullptr, 0), nullptr);
 }
@@ -457,30 +460,19 @@ TEST_F(cSndTest, DebugDumpListsTheRegistry)
                        "--------------- sndDBGOut() - FINISH -------------\n";
     EXPECT_EQ(sndDBGOutText(), want);
 
-    // The log opens in the working folder at its first line: a folder of our own keeps other test
-    // programs from truncating it under us (it may already be open in the build folder).
-    std::filesystem::path home = std::filesystem::current_path();
-    std::filesystem::path own = makeTempDir("snddbg");
-    std::filesystem::current_path(own);
-    sndDBGOut();
-    std::filesystem::current_path(home);
-    auto logged = [&](const std::filesystem::path& p) {
-        std::ifstream in(p / "gerr.log", std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        return text.find(want) != std::string::npos;
-    };
-    EXPECT_TRUE(logged(own) || logged(home));
+    EXPECT_NE(logAfter([] { sndDBGOut(); }).find(want), std::string::npos);
     (void)fx;
 }
 
 TEST_F(cSndTest, ReleasingRemovesFromTheRegistryAndFreesTheBuffer)
 {
     CSoundDX* a = sndCreate(mShort.c_str(), 0);
+    const uint64_t aSerial = a->mSerial;
     CSoundDX* b = sndCreate(mShort.c_str(), 0);
     EXPECT_EQ(sndDevice()->bufferCount(), 2u);
     sndRelease(a);
     EXPECT_EQ(sndDevice()->bufferCount(), 1u);
-    EXPECT_FALSE(sndRegistry().Holds(a));
+    EXPECT_FALSE(sndRegistry().Holds(a, aSerial));
     CSoundDX* c = sndCreate(mShort.c_str(), 0); // takes the freed slot
     EXPECT_EQ(sndRegistry().At(0), c);
     EXPECT_EQ(sndRegistry().At(1), b);

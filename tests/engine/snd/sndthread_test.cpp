@@ -74,10 +74,9 @@ TEST_F(cSndThreadTest, NonLoopingStreamStopsAfterItsLastByte)
     std::vector<int16_t> got = Run(passes);
     for (size_t i = 0; i < data.size(); ++i)
         ASSERT_EQ(got[i], data[i]) << "frame " << i;
-    // the next pass after the last byte stops it: nothing but silence after the data
-    const size_t stopped = (data.size() / PASS_FRAMES + 1) * PASS_FRAMES;
+    // the pass after the last byte stops it: silence after the data, the ring never replays
     for (size_t i = data.size(); i < got.size(); ++i)
-        ASSERT_EQ(got[i], i < stopped ? 0 : 0) << "frame " << i;
+        ASSERT_EQ(got[i], 0) << "frame " << i;
     EXPECT_EQ(sndIsPlaying(s), 0);
     EXPECT_FALSE(s->Has(SND_QUANT));
     sndStart(s, 0); // starts over from the beginning
@@ -111,8 +110,9 @@ TEST_F(cSndThreadTest, FadesStepTheVolumeEvery50ms)
         sndStart(s, 1);
         gb_Calls = 0;
         sndFade(s, c.mMode, countCall);
-        if (c.mMode == 1)
+        if (c.mMode == 1) {
             EXPECT_EQ(s->mBuffer->getVolume(), -10000);
+        }
         for (int pass = 1; pass < 20; ++pass) {
             sndPass();
             const int k = c.mMode == 1 ? pass * 50 : 1000 - pass * 50;
@@ -125,8 +125,9 @@ TEST_F(cSndThreadTest, FadesStepTheVolumeEvery50ms)
         EXPECT_EQ(s->FadeMode(), 0);
         EXPECT_FALSE(s->Has(SND_QUANT));
         EXPECT_EQ(sndIsPlaying(s), c.mStopsAtEnd ? 0 : 1) << c.mMode;
-        if (c.mStopsAtEnd)
+        if (c.mStopsAtEnd) {
             EXPECT_EQ(s->mBuffer->getVolume(), sndVolumeToDB(0.8f)); // the stored volume again
+        }
         EXPECT_FLOAT_EQ(s->mVolume, 0.8f);
         sndPass();
         EXPECT_EQ(gb_Calls, 1);
@@ -188,11 +189,12 @@ TEST_F(cSndThreadTest, CallbackMayReleaseTheSoundItServes)
     for (const sCase& c : cases) {
         gb_Calls = 0;
         gb_Victim = sndCreate(Wav(c.mName, noiseSamples(c.mSamples)).c_str(), c.mCategory);
+        const uint64_t serial = gb_Victim->mSerial;
         sndStart(gb_Victim, 0);
         sndFade(gb_Victim, c.mMode, releaseVictim);
         Run(25);
         EXPECT_EQ(gb_Calls, 1) << c.mName;
-        EXPECT_FALSE(sndRegistry().Holds(gb_Victim));
+        EXPECT_FALSE(sndRegistry().Holds(gb_Victim, serial));
     }
 }
 

@@ -24,6 +24,11 @@ void cEngineTest::SetUp()
     ASSERT_EQ(chdir(mRoot.c_str()), 0);
     recorderReset();
     platSetFakeClock(true);
+    // A loop that would block for ever ends the run instead, as a failure.
+    platSetWaitHook([] {
+        ADD_FAILURE() << "the loop waited for an event that no test sends";
+        platPostQuit();
+    });
 }
 
 void cEngineTest::TearDown()

@@ -28,5 +28,4 @@ protected:
 };
 
 // Settings of a plain 1024x768 window at (0, 0).
-constexpr const char* kPlainWindow =
-    "name=Quarter Test\nxs=1024\nys=768\nx=0\ny=0\nFullScreen=0\nAlwaysActive=0\nMinimize=0\n";
+constexpr const char* kPlainWindow = "name=Quarter Test\nxs=1024\nys=768\nx=0\ny=0\nFullScreen=0\n";

@@ -3,12 +3,15 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "engine/platform/plat.h"
 #include "engine/sys/timer.h"
 #include "engine/sys/winstate.h"
 #include "engine_fixture.h"
+#include "support/report_capture.h"
 
 namespace {
 
@@ -194,6 +197,23 @@ TEST(SysCentre, Table)
     for (const sCentreCase& c : cases)
         EXPECT_EQ(sysCentre(c.mPos, c.mScreen, c.mSize), c.mExpected)
             << c.mPos << " " << c.mScreen << " " << c.mSize;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(cLoopTest, NoWindowMeansABoxALogLineAndExitCode1)
+{
+    WriteGameIni(kPlainWindow);
+    std::string old = std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "";
+    setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+    cBoxCapture bc;
+    int rc = Run();
+    setenv("SDL_VIDEODRIVER", old.c_str(), 1);
+    EXPECT_EQ(rc, 1);
+    EXPECT_EQ(bc.Texts(), std::vector<std::string>{"The main window could not be created."});
+    EXPECT_TRUE(recorder().mCalls.empty());
 }
 
 } // namespace

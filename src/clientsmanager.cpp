@@ -1,0 +1,88 @@
+#include "clientsmanager.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/core/report.h"
+#include "engine/core/strutil.h"
+#include "types.h"
+
+namespace {
+
+bool isTitle(const char* title, const char* name)
+{
+    return cmpNoCase(title, name) == 0;
+}
+
+} // namespace
+
+cClientManager& GetClientManager()
+{
+    static cClientManager manager;
+    return manager;
+}
+
+void cClientManager::Load(const char* file)
+{
+    mFieldNum = 0;
+    cCSVParser csv;
+    csv.Parse(file, this);
+    csv.Free();
+}
+
+void cClientManager::OnRowEnd()
+{
+    ++mFieldNum;
+}
+
+// Keeps the terminator: at most 99 characters are copied.
+void cClientManager::CopyText(char* buffer, const char* value)
+{
+    ASSERT(value[ 0 ] != '\0');
+    ASSERT(strlen( value ) < CLIENT_BUFF_MAX);
+    size_t n = strnlen(value, CLIENT_BUFF_MAX - 1);
+    memcpy(buffer, value, n);
+    buffer[n] = '\0';
+}
+
+void cClientManager::OnField(const char* title, const char* value)
+{
+    if (!ASSERT(title != 0))
+        return;
+    if (!ASSERT(title[ 0 ] != '\0'))
+        return;
+    if (!ASSERT(value != 0))
+        return;
+    // Six records: the cells of a seventh row and beyond are reported and dropped.
+    if (!ASSERT(mFieldNum < CLIENT_TYPES_MAX))
+        return;
+
+    sClientInfo& info = mInfos[size_t(mFieldNum)];
+    if (isTitle(title, "ID")) {
+        CopyText(info.mId, value);
+    } else if (isTitle(title, "ICON_BUILDING")) {
+        CopyText(info.mIconBuilding, value);
+    } else if (isTitle(title, "WAIT_TIME_MAX")) {
+        info.mWaitTimeMax = int(strtol(value, nullptr, 10));
+        ASSERT(0 < mInfos[ mFieldNum ].mWaitTimeMax);
+    } else if (isTitle(title, "CAR")) {
+        info.mCar = int(strtol(value, nullptr, 10));
+    } else if (isTitle(title, "MAN")) {
+        info.mMan = int(strtol(value, nullptr, 10));
+    } else {
+        ASSERT(!"INCORRECT CLIENT TITLE!");
+    }
+}
+
+const sClientInfo& cClientManager::GetInfo(int client) const
+{
+    if (!ASSERT(isClientDBG( client )))
+        return mInfos[0];
+    return mInfos[size_t(client - 1)];
+}
+
+void loadClients() { GetClientManager().Load(); }
+const sClientInfo& getClientInfo(int client) { return GetClientManager().GetInfo(client); }
+int getClientCar(int client) { return GetClientManager().GetInfo(client).mCar; }
+int getClientMan(int client) { return GetClientManager().GetInfo(client).mMan; }
+const char* getClientIcon(int client) { return GetClientManager().GetInfo(client).mIconBuilding; }
