@@ -78,6 +78,8 @@ public:
     void FocusChildAt(int buttons, int position);
     void PlayStateSound(int from, int to);
 
+    // Replaces the font by a new reference to font (none stays none).
+    void ShareFont(CGraphFont* font);
     void SetName(const char* name) { uiCutName(mName, name); }
     // The name rule of every lookup: cut to 15 characters, case ignored.
     bool IsNamed(const char* name) const { return uiNameEquals(mName, name); }
@@ -117,8 +119,6 @@ protected:
     bool FlipY() const;
     // The font page a caption is drawn with: (state + select) modulo 4.
     int TextStyle() const;
-    // Replaces the font by a new reference to font (none stays none).
-    void ShareFont(CGraphFont* font);
     // Replaces a sprite slot by a newly loaded sprite, or empties it for an empty name.
     void LoadSprite(int slot, const char* name);
 

@@ -89,9 +89,12 @@ TEST_F(LevelSaveTest, RecordKeysAreByteExact)
         mProfile.SetMode(k.mMode);
         mProfile.SetSavedBuildingsCount(k.mMission, k.mLevel, k.mIndex + 1);
         mProfile.SaveBuilding(k.mMission, k.mLevel, &e, k.mIndex);
-        EXPECT_NE(Profile().find(std::string("\r\n") + k.mType + "7\r\n"), std::string::npos) << k.mType;
-        EXPECT_NE(Profile().find(std::string("\r\n") + k.mCount + std::to_string(k.mIndex + 1) + "\r\n"),
-                  std::string::npos) << k.mCount;
+        const std::string text = Profile();
+        EXPECT_NE(text.find(std::string("\r\n") + k.mType + "7\r\n"), std::string::npos)
+            << k.mType;
+        EXPECT_NE(text.find(std::string("\r\n") + k.mCount + std::to_string(k.mIndex + 1) + "\r\n"),
+                  std::string::npos)
+            << k.mCount;
     }
     EXPECT_EQ(gameEntriesGroup(1, 2, 1), "casual_save_l2m1");
 }
@@ -213,8 +216,9 @@ TEST_F(LevelSaveTest, BadArgumentsAndNoPlayer)
         mProfile.SaveBuilding(0, 9, &e, 0);
         mProfile.SaveBuilding(0, 0, nullptr, 0);
         EXPECT_EQ(mProfile.LoadSavedBuilding(3, 0, 0), nullptr);
-        EXPECT_EQ(rc.Exprs(), (std::vector<std::string>{"mission < MISSION_MAX - 1", "level < LEVEL_MAX",
-                                                        "save != 0", "mission < MISSION_MAX"}));
+        const std::vector<std::string> expected = {"mission < MISSION_MAX - 1", "level < LEVEL_MAX",
+                                                   "save != 0", "mission < MISSION_MAX"};
+        EXPECT_EQ(rc.Exprs(), expected);
     }
     // Reported, then done all the same.
     EXPECT_NE(Profile().find("\r\narcade_save_l0m2_buildings=1\r\n"), std::string::npos);

@@ -34,7 +34,8 @@ std::string freshAnna()
                        "main_tips=" + kZeros81 + "\r\n";
     for (const char* mode : {"casual", "arcade"})
         for (int level = 8; level >= 0; --level)
-            text += "main_" + std::string(mode) + "_level" + std::to_string(level) + "_mission=0\r\n";
+            text += "main_" + std::string(mode) + "_level" + std::to_string(level) +
+                    "_mission=0\r\n";
     return text + "main_name=Anna\r\n";
 }
 
@@ -253,9 +254,10 @@ TEST_F(PlayerProfileTest, BadArgumentsAreReportedAndGoOn)
     EXPECT_EQ(mProfile.GetMoneyTotal(2, 0, 0), 0);
     EXPECT_STREQ(cPlayerProfile::GetModeName(-1), "arcade");
     mProfile.SetMode(2);
-    EXPECT_EQ(rc.Exprs(), (std::vector<std::string>{"level < LEVEL_MAX", "level < LEVEL_MAX",
-                                                    "mission < MISSION_MAX", "mode < GAME_MODE_MAX",
-                                                    "mode < GAME_MODE_MAX", "mode < GAME_MODE_MAX"}));
+    const std::vector<std::string> expected = {
+        "level < LEVEL_MAX",    "level < LEVEL_MAX",    "mission < MISSION_MAX",
+        "mode < GAME_MODE_MAX", "mode < GAME_MODE_MAX", "mode < GAME_MODE_MAX"};
+    EXPECT_EQ(rc.Exprs(), expected);
     EXPECT_EQ(mProfile.GetMode(), 0);
     const std::string text = Profile();
     EXPECT_NE(text.find("main_arcade_numOfLoosel9m0=1\r\n"), std::string::npos);
