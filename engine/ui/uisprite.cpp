@@ -65,6 +65,6 @@ void UIWndSprite::DrawCaption()
 
 void UIWndSprite::DrawChildren()
 {
-    for (size_t i = 0; i < mChildren.size(); ++i)
+    for (std::size_t i = 0; i < mChildren.size(); ++i)
         mChildren[i]->Draw();
 }

@@ -2,6 +2,8 @@
 
 #include "engine/ui/uidelete.h"
 
+#include <cstddef>
+
 namespace {
 
 int widthOf(const UIWnd* wnd) { return wnd ? wnd->mXs : 0; }
@@ -75,7 +77,7 @@ void UISwitchSelect::Move(int dx, int dy)
         mLeft->Move(dx, dy);
     if (mRight)
         mRight->Move(dx, dy);
-    for (size_t i = 0; i < mChildren.size(); ++i)
+    for (std::size_t i = 0; i < mChildren.size(); ++i)
         mChildren[i]->Move(dx, dy);
 }
 

@@ -184,7 +184,7 @@ int UIWnd::Notify(UIWnd* sender)
 void UIWnd::Move(int dx, int dy)
 {
     cUIDispatch dispatch;
-    for (size_t i = 0; i < mChildren.size(); ++i)
+    for (std::size_t i = 0; i < mChildren.size(); ++i)
         mChildren[i]->Move(dx, dy);
     mX = static_cast<int16_t>(mX + dx);
     mY = static_cast<int16_t>(mY + dy);
@@ -193,7 +193,7 @@ void UIWnd::Move(int dx, int dy)
 void UIWnd::UpdatePrompt()
 {
     cUIDispatch dispatch;
-    for (size_t i = 0; i < mChildren.size(); ++i)
+    for (std::size_t i = 0; i < mChildren.size(); ++i)
         mChildren[i]->UpdatePrompt();
 }
 

@@ -45,9 +45,20 @@ const cGroundInfo& cBuildFactory::GroundInfo(int groundType) const
     return mGroundInfo[size_t(groundType)];
 }
 
-const char* cBuildFactory::GetId(int building) const { return Common(building).mId; }
-const char16_t* cBuildFactory::GetName(int building) const { return Common(building).mName; }
-int cBuildFactory::GetGroundType(int building) const { return Common(building).mGroundType; }
+const char* cBuildFactory::GetId(int building) const
+{
+    return Common(building).mId;
+}
+
+const char16_t* cBuildFactory::GetName(int building) const
+{
+    return Common(building).mName;
+}
+
+int cBuildFactory::GetGroundType(int building) const
+{
+    return Common(building).mGroundType;
+}
 
 bool cBuildFactory::IsGroundType(int building, int ground) const
 {
@@ -74,31 +85,116 @@ const char* cBuildFactory::GetInteriorIni(int building, eFloor floor) const
     return info.mInteriorIni[flr];
 }
 
-unsigned cBuildFactory::GetInteriorFloor(int building) const { return Common(building).mInteriorFloorMax; }
-const char* cBuildFactory::GetServiceScript(int building) const { return Common(building).mServiceScript; }
-sPoint cBuildFactory::GetEnterShift(int building) const { return Common(building).mEnterShift; }
-sPoint cBuildFactory::GetMapDelta(int building) const { return Common(building).mMapDelta; }
-sPoint cBuildFactory::GetFromBottomDelta(int building) const { return Common(building).mFromBottomDelta; }
-sPoint cBuildFactory::GetUpgradeIconDelta(int building) const { return Common(building).mUpgradeIconDelta; }
-const sPoint& cBuildFactory::GetGiftIconDelta(int building) const { return Common(building).mGiftIconDelta; }
-const sPoint& cBuildFactory::GetRepairIconDelta(int building) const { return Common(building).mRepairIconDelta; }
-float cBuildFactory::GetDistanceToCarStop(int building) const { return Common(building).mDistanceToCarStop; }
-float cBuildFactory::GetDistanceToCarPark(int building) const { return Common(building).mDistanceToCarPark; }
-float cBuildFactory::GetDistanceToCarWait(int building) const { return Common(building).mDistanceToCarWait; }
-float cBuildFactory::GetDistanceForDemolish(int building) const { return Common(building).mDistanceForDemolish; }
-float cBuildFactory::GetGateNodeDelta(int building) const { return Common(building).mGateNodeDelta; }
-float cBuildFactory::GetGateNodeOutDelta(int building) const { return Common(building).mGateNodeOutDelta; }
-int cBuildFactory::GetUpgradeMax(int building) const { return Common(building).mUpgradeMax; }
+unsigned cBuildFactory::GetInteriorFloor(int building) const
+{
+    return Common(building).mInteriorFloorMax;
+}
+
+const char* cBuildFactory::GetServiceScript(int building) const
+{
+    return Common(building).mServiceScript;
+}
+
+sPoint cBuildFactory::GetEnterShift(int building) const
+{
+    return Common(building).mEnterShift;
+}
+
+sPoint cBuildFactory::GetMapDelta(int building) const
+{
+    return Common(building).mMapDelta;
+}
+
+sPoint cBuildFactory::GetFromBottomDelta(int building) const
+{
+    return Common(building).mFromBottomDelta;
+}
+
+sPoint cBuildFactory::GetUpgradeIconDelta(int building) const
+{
+    return Common(building).mUpgradeIconDelta;
+}
+
+const sPoint& cBuildFactory::GetGiftIconDelta(int building) const
+{
+    return Common(building).mGiftIconDelta;
+}
+
+const sPoint& cBuildFactory::GetRepairIconDelta(int building) const
+{
+    return Common(building).mRepairIconDelta;
+}
+
+float cBuildFactory::GetDistanceToCarStop(int building) const
+{
+    return Common(building).mDistanceToCarStop;
+}
+
+float cBuildFactory::GetDistanceToCarPark(int building) const
+{
+    return Common(building).mDistanceToCarPark;
+}
+
+float cBuildFactory::GetDistanceToCarWait(int building) const
+{
+    return Common(building).mDistanceToCarWait;
+}
+
+float cBuildFactory::GetDistanceForDemolish(int building) const
+{
+    return Common(building).mDistanceForDemolish;
+}
+
+float cBuildFactory::GetGateNodeDelta(int building) const
+{
+    return Common(building).mGateNodeDelta;
+}
+
+float cBuildFactory::GetGateNodeOutDelta(int building) const
+{
+    return Common(building).mGateNodeOutDelta;
+}
+
+int cBuildFactory::GetUpgradeMax(int building) const
+{
+    return Common(building).mUpgradeMax;
+}
 
 // Only the array check: the garage code asks with types it has not tested.
-bool cBuildFactory::IsGarage(int building) const { return CommonInfo(building).mIsGarage; }
+bool cBuildFactory::IsGarage(int building) const
+{
+    return CommonInfo(building).mIsGarage;
+}
 
-int cBuildFactory::GetCost(int building) const { return Mode(building).mCost; }
-int cBuildFactory::GetCostMax(int building) const { return Mode(building).mCostMax; }
-int cBuildFactory::GetRentTime(int building) const { return Mode(building).mRentTime; }
-int cBuildFactory::GetServiceTime(int building) const { return Mode(building).mServiceTime; }
-int cBuildFactory::GetBuildTime(int building) const { return Mode(building).mBuildTime; }
-int cBuildFactory::GetRepairTime(int building) const { return Mode(building).mRepairTime; }
+int cBuildFactory::GetCost(int building) const
+{
+    return Mode(building).mCost;
+}
+
+int cBuildFactory::GetCostMax(int building) const
+{
+    return Mode(building).mCostMax;
+}
+
+int cBuildFactory::GetRentTime(int building) const
+{
+    return Mode(building).mRentTime;
+}
+
+int cBuildFactory::GetServiceTime(int building) const
+{
+    return Mode(building).mServiceTime;
+}
+
+int cBuildFactory::GetBuildTime(int building) const
+{
+    return Mode(building).mBuildTime;
+}
+
+int cBuildFactory::GetRepairTime(int building) const
+{
+    return Mode(building).mRepairTime;
+}
 
 int cBuildFactory::GetUpgradeTime(int building, int level) const
 {
@@ -137,9 +233,20 @@ const char* cBuildFactory::GetZonesIni(int building, eFloor floor) const
     return info.mZonesIni[flr];
 }
 
-sPoint cBuildFactory::GetGroundBoundSize(int groundType) const { return Ground(groundType).mBoundSize; }
-sPoint cBuildFactory::GetGroundMapDelta(int groundType) const { return Ground(groundType).mMapDelta; }
-sPoint cBuildFactory::GetGroundFrameDelta(int groundType) const { return Ground(groundType).mFrameDelta; }
+sPoint cBuildFactory::GetGroundBoundSize(int groundType) const
+{
+    return Ground(groundType).mBoundSize;
+}
+
+sPoint cBuildFactory::GetGroundMapDelta(int groundType) const
+{
+    return Ground(groundType).mMapDelta;
+}
+
+sPoint cBuildFactory::GetGroundFrameDelta(int groundType) const
+{
+    return Ground(groundType).mFrameDelta;
+}
 
 int cBuildFactory::GetGroundCost(int groundType) const
 {
@@ -160,46 +267,197 @@ bool cBuildFactory::IsDepends(int building1, int building2) const
     return mDepends[building1 - 1][building2 - 1];
 }
 
-void setBuildingsGameMode(int mode) { GetBuildFactory().SetGameMode(mode); }
-int buildingTypeFromId(const char* id) { return GetBuildFactory().GetBuildingByID(id); }
+void setBuildingsGameMode(int mode)
+{
+    GetBuildFactory().SetGameMode(mode);
+}
 
-const char* getBuildingId(int building) { return GetBuildFactory().GetId(building); }
-const char16_t* getBuildingName(int building) { return GetBuildFactory().GetName(building); }
-int getBuildingGroundType(int building) { return GetBuildFactory().GetGroundType(building); }
-bool isBuildingGroundType(int building, int groundType) { return GetBuildFactory().IsGroundType(building, groundType); }
-const char* getBuildingAnimName(int building, int slot) { return GetBuildFactory().GetAnimName(building, slot); }
-const char* getBuildingInteriorIni(int building, eFloor floor) { return GetBuildFactory().GetInteriorIni(building, floor); }
-unsigned getBuildingInteriorFloor(int building) { return GetBuildFactory().GetInteriorFloor(building); }
-const char* getBuildingServiceScript(int building) { return GetBuildFactory().GetServiceScript(building); }
-sPoint getBuildingEnterShift(int building) { return GetBuildFactory().GetEnterShift(building); }
-sPoint getBuildingMapDelta(int building) { return GetBuildFactory().GetMapDelta(building); }
-sPoint getBuildingFromBottomDelta(int building) { return GetBuildFactory().GetFromBottomDelta(building); }
-sPoint getBuildingUpgradeIconDelta(int building) { return GetBuildFactory().GetUpgradeIconDelta(building); }
-const sPoint& getBuildingGiftIconDelta(int building) { return GetBuildFactory().GetGiftIconDelta(building); }
-const sPoint& getBuildingRepairIconDelta(int building) { return GetBuildFactory().GetRepairIconDelta(building); }
-float getBuildingDistanceToCarStop(int building) { return GetBuildFactory().GetDistanceToCarStop(building); }
-float getBuildingDistanceToCarPark(int building) { return GetBuildFactory().GetDistanceToCarPark(building); }
-float getBuildingDistanceToCarWait(int building) { return GetBuildFactory().GetDistanceToCarWait(building); }
-float getBuildingDistanceForDemolish(int building) { return GetBuildFactory().GetDistanceForDemolish(building); }
-float getBuildingGateNodeDelta(int building) { return GetBuildFactory().GetGateNodeDelta(building); }
-float getBuildingGateNodeOutDelta(int building) { return GetBuildFactory().GetGateNodeOutDelta(building); }
-int getBuildingUpgradeMax(int building) { return GetBuildFactory().GetUpgradeMax(building); }
-bool isBuildingGarage(int building) { return GetBuildFactory().IsGarage(building); }
+int buildingTypeFromId(const char* id)
+{
+    return GetBuildFactory().GetBuildingByID(id);
+}
 
-int getBuildingCost(int building) { return GetBuildFactory().GetCost(building); }
-int getBuildingCostMax(int building) { return GetBuildFactory().GetCostMax(building); }
-int getBuildingRentTime(int building) { return GetBuildFactory().GetRentTime(building); }
-int getBuildingServiceTime(int building) { return GetBuildFactory().GetServiceTime(building); }
-int getBuildingUpgradeTime(int building, int level) { return GetBuildFactory().GetUpgradeTime(building, level); }
-int getBuildingBuildTime(int building) { return GetBuildFactory().GetBuildTime(building); }
-int getBuildingRepairTime(int building) { return GetBuildFactory().GetRepairTime(building); }
-float getBuildingUpgradeBarPercent(int building, int level) { return GetBuildFactory().GetUpgradeBarPercent(building, level); }
-int getBuildingRentForUpgrade(eUpgradeService service, int building) { return GetBuildFactory().GetRentForUpgrade(service, building); }
-const char* getBuildingZonesIni(int building, eFloor floor) { return GetBuildFactory().GetZonesIni(building, floor); }
+const char* getBuildingId(int building)
+{
+    return GetBuildFactory().GetId(building);
+}
 
-sPoint getGroundBoundSize(int groundType) { return GetBuildFactory().GetGroundBoundSize(groundType); }
-sPoint getGroundMapDelta(int groundType) { return GetBuildFactory().GetGroundMapDelta(groundType); }
-int getGroundCost(int groundType) { return GetBuildFactory().GetGroundCost(groundType); }
-const char* getGroundGridAnim(int groundType) { return GetBuildFactory().GetGroundGridAnim(groundType); }
+const char16_t* getBuildingName(int building)
+{
+    return GetBuildFactory().GetName(building);
+}
 
-bool isBuildingDepends(int building1, int building2) { return GetBuildFactory().IsDepends(building1, building2); }
+int getBuildingGroundType(int building)
+{
+    return GetBuildFactory().GetGroundType(building);
+}
+
+bool isBuildingGroundType(int building, int groundType)
+{
+    return GetBuildFactory().IsGroundType(building, groundType);
+}
+
+const char* getBuildingAnimName(int building, int slot)
+{
+    return GetBuildFactory().GetAnimName(building, slot);
+}
+
+const char* getBuildingInteriorIni(int building, eFloor floor)
+{
+    return GetBuildFactory().GetInteriorIni(building, floor);
+}
+
+unsigned getBuildingInteriorFloor(int building)
+{
+    return GetBuildFactory().GetInteriorFloor(building);
+}
+
+const char* getBuildingServiceScript(int building)
+{
+    return GetBuildFactory().GetServiceScript(building);
+}
+
+sPoint getBuildingEnterShift(int building)
+{
+    return GetBuildFactory().GetEnterShift(building);
+}
+
+sPoint getBuildingMapDelta(int building)
+{
+    return GetBuildFactory().GetMapDelta(building);
+}
+
+sPoint getBuildingFromBottomDelta(int building)
+{
+    return GetBuildFactory().GetFromBottomDelta(building);
+}
+
+sPoint getBuildingUpgradeIconDelta(int building)
+{
+    return GetBuildFactory().GetUpgradeIconDelta(building);
+}
+
+const sPoint& getBuildingGiftIconDelta(int building)
+{
+    return GetBuildFactory().GetGiftIconDelta(building);
+}
+
+const sPoint& getBuildingRepairIconDelta(int building)
+{
+    return GetBuildFactory().GetRepairIconDelta(building);
+}
+
+float getBuildingDistanceToCarStop(int building)
+{
+    return GetBuildFactory().GetDistanceToCarStop(building);
+}
+
+float getBuildingDistanceToCarPark(int building)
+{
+    return GetBuildFactory().GetDistanceToCarPark(building);
+}
+
+float getBuildingDistanceToCarWait(int building)
+{
+    return GetBuildFactory().GetDistanceToCarWait(building);
+}
+
+float getBuildingDistanceForDemolish(int building)
+{
+    return GetBuildFactory().GetDistanceForDemolish(building);
+}
+
+float getBuildingGateNodeDelta(int building)
+{
+    return GetBuildFactory().GetGateNodeDelta(building);
+}
+
+float getBuildingGateNodeOutDelta(int building)
+{
+    return GetBuildFactory().GetGateNodeOutDelta(building);
+}
+
+int getBuildingUpgradeMax(int building)
+{
+    return GetBuildFactory().GetUpgradeMax(building);
+}
+
+bool isBuildingGarage(int building)
+{
+    return GetBuildFactory().IsGarage(building);
+}
+
+int getBuildingCost(int building)
+{
+    return GetBuildFactory().GetCost(building);
+}
+
+int getBuildingCostMax(int building)
+{
+    return GetBuildFactory().GetCostMax(building);
+}
+
+int getBuildingRentTime(int building)
+{
+    return GetBuildFactory().GetRentTime(building);
+}
+
+int getBuildingServiceTime(int building)
+{
+    return GetBuildFactory().GetServiceTime(building);
+}
+
+int getBuildingUpgradeTime(int building, int level)
+{
+    return GetBuildFactory().GetUpgradeTime(building, level);
+}
+
+int getBuildingBuildTime(int building)
+{
+    return GetBuildFactory().GetBuildTime(building);
+}
+
+int getBuildingRepairTime(int building)
+{
+    return GetBuildFactory().GetRepairTime(building);
+}
+
+float getBuildingUpgradeBarPercent(int building, int level)
+{
+    return GetBuildFactory().GetUpgradeBarPercent(building, level);
+}
+
+int getBuildingRentForUpgrade(eUpgradeService service, int building)
+{
+    return GetBuildFactory().GetRentForUpgrade(service, building);
+}
+
+const char* getBuildingZonesIni(int building, eFloor floor)
+{
+    return GetBuildFactory().GetZonesIni(building, floor);
+}
+
+sPoint getGroundBoundSize(int groundType)
+{
+    return GetBuildFactory().GetGroundBoundSize(groundType);
+}
+
+sPoint getGroundMapDelta(int groundType)
+{
+    return GetBuildFactory().GetGroundMapDelta(groundType);
+}
+
+int getGroundCost(int groundType)
+{
+    return GetBuildFactory().GetGroundCost(groundType);
+}
+
+const char* getGroundGridAnim(int groundType)
+{
+    return GetBuildFactory().GetGroundGridAnim(groundType);
+}
+
+bool isBuildingDepends(int building1, int building2)
+{
+    return GetBuildFactory().IsDepends(building1, building2);
+}

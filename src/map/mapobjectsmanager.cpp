@@ -231,16 +231,20 @@ void cMapObjectsManager::LoadPath(int building, const char* fname, tProviderSect
             continue;
         for (int worker = 1; worker <= PATH_WORKERS_MAX; ++worker) {
             const std::string section = prefix + std::to_string(worker);
+            // A second reading of the same building starts its walks afresh.
+            sPath* current = nullptr;
             for (int n = 1; n <= PATH_POINTS_MAX; ++n) {
                 const std::string key = std::to_string(n);
                 sPoint p{iniGetInt(file.c_str(), section.c_str(), (key + "x").c_str()),
                          iniGetInt(file.c_str(), section.c_str(), (key + "y").c_str())};
                 if (p.x == 0 && p.y == 0)
                     break;
-                std::unique_ptr<sPath>& path = PathSlot(building, provider, worker - 1);
-                if (!path)
-                    path = std::make_unique<sPath>();
-                path->mPoints[path->mCount++] = p;
+                if (!current) {
+                    std::unique_ptr<sPath>& slot = PathSlot(building, provider, worker - 1);
+                    slot = std::make_unique<sPath>();
+                    current = slot.get();
+                }
+                current->mPoints[current->mCount++] = p;
             }
         }
     }

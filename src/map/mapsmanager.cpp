@@ -201,7 +201,9 @@ bool cMapsManager::ParseScalar(const char* title, const char* value, sMapInfo& i
     if (storeInt(PERIOD_COLUMNS, title, number, info))
         return true;
     if (isTitle(title, "POPUP_MONEY_DECREASE_FACTOR")) {
-        info.mPopupMoneyDecreaseFactor = strtof(value, nullptr);
+        // An empty cell leaves the factor as it was (1.0 unless set), not 0.
+        if (value[0] != '\0')
+            info.mPopupMoneyDecreaseFactor = strtof(value, nullptr);
         return true;
     }
     return false;

@@ -62,6 +62,33 @@ TEST(DataCheck, ShippedSetPasses) {
     EXPECT_EQ(joined(dc.Run()), "");
 }
 
+// The code scan takes the literal name each play call passes, also behind a nested call, and no
+// name from a call that passes none.
+TEST(DataCheck, NamesTheCodePlaysNeedTheirSections) {
+    std::string src = makeTempDir("datacheck_code");
+    writeFile(src + "/src/planted.cpp",
+              "void f(cPos p, const char* name) {\n"
+              "    sndPlay(\"planted_play\", 0);\n"
+              "    sndPlayEx(\"planted_ex\", 0, -1.0f, 0.0f, -1.0f);\n"
+              "    playSoundAt(p.X(), \"planted_at\");\n"
+              "    uiPlaySound(\"planted_ui\");\n"
+              "    musPlay(\"planted_track\", 1, 1);\n"
+              "    sndPlay(name, 0);\n"
+              "    sndPlay(pick(\"planted_nested\"), 0);\n"
+              "    sndPlay(\"beep\", 0);\n"
+              "    sndPlay(\"data/snd/beep.wav\", 0);\n"
+              "    musPlay(\"Music2\", 1, 1);\n"
+              "    musPlay(\"data/music/menu.ogg\", 0, 1);\n"
+              "}\n");
+    cDataCheck dc(QUARTER_BUILD_DIR, src);
+    EXPECT_EQ(joined(dc.Run()),
+              "  data/snd/music.ini: no track for the music the code plays: planted_track\n"
+              "  data/snd/sounds.ini: no section for the sound the code plays: planted_play\n"
+              "  data/snd/sounds.ini: no section for the sound the code plays: planted_ex\n"
+              "  data/snd/sounds.ini: no section for the sound the code plays: planted_at\n"
+              "  data/snd/sounds.ini: no section for the sound the code plays: planted_ui\n");
+}
+
 struct sPlanted {
     const char* mName;
     std::function<void(const std::string& root)> mPlant;

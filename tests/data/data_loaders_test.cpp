@@ -1,5 +1,5 @@
 // The shipped data set through the engine's real loaders, with the test guard failing on any
-// report or message box: fonts, pictures, translations, sounds and music.
+// report or message box: fonts, pictures, translations, the sound script, music and the mixer.
 
 #include "data_check.h"
 #include "data_media.h"
@@ -10,8 +10,12 @@
 #include "engine/gfx/display.h"
 #include "engine/gfx/font.h"
 #include "engine/gfx/sprite.h"
+#include "engine/snd/music.h"
 #include "engine/snd/snd.h"
 #include "engine/snd/snddevice.h"
+#include "engine/snd/sndscript.h"
+#include "engine/snd/soundregistry.h"
+#include "support/report_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +27,7 @@ class DataLoaders : public ::testing::Test {
 protected:
     void SetUp() override { grDone(); }
     void TearDown() override {
+        musStop();
         sndDone();
         grDone();
         iniFreeAll();
@@ -63,6 +68,32 @@ std::pair<int, int> inkSpan(CSprite* screen, int y0, int y1, uint16_t background
 
 bool anySample(const std::vector<int16_t>& v) {
     return std::any_of(v.begin(), v.end(), [](int16_t s) { return s != 0; });
+}
+
+int registeredSounds() {
+    int n = 0;
+    for (int i = 0; i < sndRegistry().Count(); ++i) n += sndRegistry().At(i) ? 1 : 0;
+    return n;
+}
+
+// The sections of an INI file other than [main], then the extra names not among them.
+std::vector<std::string> sectionsAnd(const sIniFile& ini, const std::vector<std::string>& extra) {
+    std::vector<std::string> names;
+    for (const sIniSection& s : ini.mSections)
+        if (!equalsNoCase(s.mName, "main")) names.push_back(s.mName);
+    for (const std::string& n : extra)
+        if (!ini.Section(n)) names.push_back(n);
+    return names;
+}
+
+// Plays through the thread's passes (the ring refills), returning the last pass's samples.
+std::vector<int16_t> renderPasses(int passes) {
+    std::vector<int16_t> last;
+    for (int i = 0; i < passes; ++i) {
+        last = sndDevice()->render(SND_OUT_RATE * SND_PASS_MS / 1000);
+        sndPass();
+    }
+    return last;
 }
 }  // namespace
 
@@ -149,4 +180,98 @@ TEST_F(DataLoaders, EverySoundAndTrackPlaysThroughTheMixer) {
         EXPECT_TRUE(anySample(sndDevice()->render(SND_OUT_RATE / 4)));
         sndRelease(s);
     }
+}
+
+// Every sound and event of the script plays by its name; freeing the script leaves nothing.
+TEST_F(DataLoaders, TheSoundScriptPlaysEverySectionByName) {
+    sndInitOffline();
+    cReportCapture rc;
+    cBoxCapture bc;
+    sndLoadScript(SND_SCRIPT_FILE);
+    const sIniFile* ini = mSet.Ini(SND_SCRIPT_FILE);
+    ASSERT_NE(ini, nullptr);
+    const std::vector<std::string> names = sectionsAnd(*ini, kPlayedSounds);
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        CSound* registered = sndFind(name.c_str());
+        ASSERT_NE(registered, nullptr) << "not registered by the script";
+        const std::string* file = ini->Get(name, "name");
+        if (file && !file->empty())
+            EXPECT_NE(dynamic_cast<CSoundDX*>(registered), nullptr);
+        else
+            EXPECT_GT(dynamic_cast<CSoundEvent&>(*registered).VariantCount(), 0);
+        CSoundDX* voice = sndPlay(name.c_str(), SND_CATEGORY_EFFECTS);
+        ASSERT_NE(voice, nullptr);
+        EXPECT_EQ(sndIsPlaying(voice), 1);
+        EXPECT_TRUE(anySample(sndDevice()->render(SND_OUT_RATE / 4)));
+        // a once-only sound plays itself, the others through a voice of their own
+        if (voice == registered) sndStop(voice);
+        else sndRelease(voice);
+    }
+    sndFreeScript(SND_SCRIPT_FILE);
+    EXPECT_EQ(registeredSounds(), 0);
+    EXPECT_EQ(sndDevice()->bufferCount(), 0u);
+    for (const std::string& name : names) EXPECT_EQ(sndFind(name.c_str()), nullptr) << name;
+    EXPECT_EQ(rc.Exprs(), std::vector<std::string>{});
+    EXPECT_EQ(bc.Texts(), std::vector<std::string>{});
+}
+
+// Every track of the music script streams through the player past the first fill of its ring.
+TEST_F(DataLoaders, EveryMusicTrackPlaysThroughThePlayer) {
+    sndInitOffline();
+    cReportCapture rc;
+    cBoxCapture bc;
+    const sIniFile* ini = mSet.Ini(MUS_SCRIPT_FILE);
+    ASSERT_NE(ini, nullptr);
+    const std::vector<std::string> tracks = sectionsAnd(*ini, kMusicTracks);
+    ASSERT_FALSE(tracks.empty());
+    for (const std::string& track : tracks) {
+        SCOPED_TRACE(track);
+        musPlay(track.c_str(), 0, 1);
+        CSoundDX* current = musCurrent();
+        ASSERT_NE(current, nullptr);
+        EXPECT_EQ(musIsPlaying(), 1);
+        EXPECT_TRUE(current->IsStreamed());
+        EXPECT_EQ(current->Category(), SND_CATEGORY_MUSIC);
+        const std::string* file = ini->Get(track, "name");
+        ASSERT_NE(file, nullptr);
+        EXPECT_EQ(current->mFileName, *file);
+        // 1.5 s: a ring holds about 0.74 s, so the last pass plays refilled data
+        EXPECT_TRUE(anySample(renderPasses(30)));
+        EXPECT_GT(current->mBuffer->playedBytes(), SND_RING_BYTES);
+        EXPECT_EQ(musIsPlaying(), 1);
+        musStop();
+        EXPECT_EQ(musIsPlaying(), 0);
+    }
+    sndCollect();
+    EXPECT_EQ(registeredSounds(), 0);
+    EXPECT_EQ(sndDevice()->bufferCount(), 0u);
+    EXPECT_EQ(rc.Exprs(), std::vector<std::string>{});
+    EXPECT_EQ(bc.Texts(), std::vector<std::string>{});
+}
+
+// Shutting down with the script loaded, effects and music playing leaves no sound, buffer or
+// track behind, and a second start loads the script afresh.
+TEST_F(DataLoaders, SndDoneLeavesNothingBehind) {
+    sndInitOffline();
+    sndLoadScript(SND_SCRIPT_FILE);
+    const int scriptSounds = registeredSounds();
+    const size_t scriptBuffers = sndDevice()->bufferCount();
+    ASSERT_GT(scriptSounds, 0);
+    ASSERT_NE(sndPlay("rain", SND_CATEGORY_EFFECTS), nullptr);
+    ASSERT_NE(sndPlay("beep", SND_CATEGORY_EFFECTS), nullptr);
+    musPlay(kMusicTracks.front().c_str(), 1, 1);
+    ASSERT_EQ(musIsPlaying(), 1);
+    renderPasses(3);
+    sndDone();
+    EXPECT_EQ(sndDevice(), nullptr);
+    EXPECT_EQ(sndRegistry().Count(), 0);
+    EXPECT_EQ(musCurrent(), nullptr);
+    EXPECT_EQ(musIsPlaying(), 0);
+    sndInitOffline();
+    EXPECT_EQ(sndDevice()->bufferCount(), 0u);
+    sndLoadScript(SND_SCRIPT_FILE);
+    EXPECT_EQ(registeredSounds(), scriptSounds);
+    EXPECT_EQ(sndDevice()->bufferCount(), scriptBuffers);
 }

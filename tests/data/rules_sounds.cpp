@@ -1,5 +1,5 @@
 // Sounds: the sound script (every section audible, names within the fields, events naming real
-// sounds), the sounds the code plays, the music script, and the audio files' format.
+// sounds), the sounds and music the code plays, the music script, and the audio files' format.
 
 #include "data_check.h"
 #include "data_media.h"
@@ -44,18 +44,57 @@ void checkEvent(cDataCheck& dc, const sIniFile& ini, const sIniSection& s) {
     if (variants == 0) dc.Problem(where, "neither a sound file (name) nor an event (name0..)");
 }
 
-std::vector<std::string> soundsNamedByCode(const cDataCheck& dc) {
-    static const std::regex call("(?:sndPlay|sndPlayEx|sndGet|sndFind|playSoundAt|PlayBuildingSound)\\s*\\([^\"()]*\"([^\"]+)\"");
+// The position of the quote closing a literal opened at open (backslash escapes skipped), npos
+// when it does not close.
+size_t literalEnd(const std::string& code, size_t open) {
+    const char quote = code[open];
+    for (size_t i = open + 1; i < code.size(); ++i) {
+        if (code[i] == '\\') ++i;
+        else if (code[i] == quote) return i;
+    }
+    return std::string::npos;
+}
+
+// The first string literal among a call's own arguments (not inside a nested call); empty when
+// the call names none. open is the position of the call's '('.
+std::string firstLiteralArgument(const std::string& code, size_t open) {
+    int depth = 0;
+    for (size_t i = open; i < code.size(); ++i) {
+        const char c = code[i];
+        if (c == '(') {
+            ++depth;
+        } else if (c == ')') {
+            if (--depth == 0) break;
+        } else if (c == ';' || c == '{') {
+            break;
+        } else if (c == '"' || c == '\'') {
+            const size_t end = literalEnd(code, i);
+            if (end == std::string::npos) break;
+            if (c == '"' && depth == 1) return code.substr(i + 1, end - i - 1);
+            i = end;
+        }
+    }
+    return "";
+}
+
+// Literal names the scanned code passes to the calls matched by call (a regex ending in "\\s*\\(").
+std::vector<std::string> namesPassedByCode(const cDataCheck& dc, const std::regex& call) {
     std::vector<std::string> names;
     for (const std::string& file : dc.CodeFiles()) {
         std::ifstream in(file, std::ios::binary);
         std::ostringstream s;
         s << in.rdbuf();
-        std::string code = s.str();
-        for (auto it = std::sregex_iterator(code.begin(), code.end(), call); it != std::sregex_iterator(); ++it)
-            names.push_back((*it)[1].str());
+        const std::string code = s.str();
+        for (auto it = std::sregex_iterator(code.begin(), code.end(), call); it != std::sregex_iterator(); ++it) {
+            std::string name = firstLiteralArgument(code, static_cast<size_t>(it->position() + it->length() - 1));
+            if (!name.empty()) names.push_back(name);
+        }
     }
     return names;
+}
+
+bool isAudioFileName(const std::string& name) {
+    return endsWith(lowerAscii(name), ".wav") || endsWith(lowerAscii(name), ".ogg");
 }
 }  // namespace
 
@@ -77,11 +116,11 @@ DATA_RULE("sounds: script") {
 DATA_RULE("sounds: played by the code") {
     const sIniFile* ini = dc.Ini(kScript);
     if (!ini) return;
+    static const std::regex call("\\b(?:sndPlay|sndPlayEx|sndGet|sndFind|playSoundAt|PlayBuildingSound|uiPlaySound)\\s*\\(");
     std::vector<std::string> names = kPlayedSounds;
-    for (const std::string& n : soundsNamedByCode(dc)) names.push_back(n);
+    for (const std::string& n : namesPassedByCode(dc, call)) names.push_back(n);
     for (const std::string& n : names)
-        if (!ini->Section(n) && !endsWith(lowerAscii(n), ".wav") && !endsWith(lowerAscii(n), ".ogg"))
-            dc.Problem(kScript, "no section for the sound the code plays: " + n);
+        if (!ini->Section(n) && !isAudioFileName(n)) dc.Problem(kScript, "no section for the sound the code plays: " + n);
 }
 
 DATA_RULE("sounds: music script") {
@@ -91,6 +130,14 @@ DATA_RULE("sounds: music script") {
         const std::string* file = ini->Get(track, "name");
         if (!file || file->empty()) dc.Problem(kMusic, "no track " + track);
     }
+}
+
+DATA_RULE("sounds: music played by the code") {
+    const sIniFile* ini = dc.Ini(kMusic);
+    if (!ini) return;
+    static const std::regex call("\\b(?:musPlay|musGet)\\s*\\(");
+    for (const std::string& n : namesPassedByCode(dc, call))
+        if (!ini->Section(n) && !isAudioFileName(n)) dc.Problem(kMusic, "no track for the music the code plays: " + n);
 }
 
 DATA_RULE("sounds: audio files") {

@@ -1,0 +1,22 @@
+#pragma once
+// The frame hook's parts: fixed 25 ms updates from the clamped elapsed time, then drawing.
+
+class UIWnd;
+
+constexpr float GAME_FRAME_DT_MAX = 300.0f;
+constexpr int GAME_UPDATE_MS = 25;
+
+// Time not yet given to updates. It runs ahead of real time by up to one step: every frame with
+// a non-negative balance updates at least once, so the balance ends each frame in -25..0.
+class cFrameStepper {
+public:
+    // Updates root (when there is one) in 25 ms steps for dt (clamped to 300 ms); the number of
+    // steps taken.
+    int Advance(float dt, UIWnd* root);
+    float mAccumulator = 0.0f;
+};
+
+cFrameStepper& gameFrameStepper();
+
+// One whole frame for an elapsed time of dt ms: 1 when the root holds no screen (nothing drawn).
+int gameRunFrame(float dt);

@@ -1,0 +1,16 @@
+// The four hooks the engine calls.
+
+#include "engine/sys/gamehooks.h"
+
+#include "engine/sys/timer.h"
+#include "gameframe.h"
+#include "gameinit.h"
+#include "gamemessage.h"
+
+void gameInit() { gameStartUp(); }
+
+int gameFrame() { return gameRunFrame(timerGetDelta()); }
+
+void gameMessage(int message, int wparam, int lparam) { gameRouteMessage(message, wparam, lparam); }
+
+void gameDone() { gameShutDown(); }

@@ -1,0 +1,145 @@
+#include "gameinit.h"
+
+#include "balance.h"
+#include "debugflags.h"
+#include "engine/core/ini.h"
+#include "engine/core/log.h"
+#include "engine/core/profile.h"
+#include "engine/gfx/display.h"
+#include "engine/snd/music.h"
+#include "engine/snd/snd.h"
+#include "engine/snd/sndscript.h"
+#include "engine/sys/icon.h"
+#include "engine/sys/winstate.h"
+#include "engine/ui/uidelete.h"
+#include "engine/ui/uiwnd.h"
+#include "framework/animationmanager.h"
+#include "gamecrash.h"
+#include "gamecursor.h"
+#include "gamefonts.h"
+#include "gameframe.h"
+#include "gameload.h"
+#include "gameoverlays.h"
+#include "gui/highscores.h"
+#include "gui/screenroot.h"
+#include "gui/startscreen.h"
+#include "playerlist.h"
+#include "playerprofile.h"
+#include "types.h"
+
+namespace {
+
+constexpr const char* kSoundScript = "data/snd/sounds.ini";
+
+void initVideo()
+{
+    grInit(1024, 768, 32, sysIsFullScreen(), nullptr);
+    sysSetIcon(SYS_ICON_FILE, SYS_ICON_BIG);
+}
+
+void initSound()
+{
+    sndInit(nullptr);
+    sndLoadScript(kSoundScript);
+}
+
+void initParams()
+{
+    gb_GameParams = new cGameParams;
+    gb_GameParams->mCount = GAME_PARAMS_COUNT;
+    loadGameParams(gb_GameParams);
+    initFrameworkGlobals();
+}
+
+void firstStart()
+{
+    if (!profileSelect(PROFILE_SECTION_GAME))
+        return;
+    int firstStart = 1;
+    profileGetInt("main", "isFirstStart", firstStart, -1, 2, 1);
+    if (firstStart == 0)
+        return;
+    writeDefaultScores();
+    profileSelect(PROFILE_SECTION_GAME);
+    profileSetInt("main", "isFirstStart", 0);
+}
+
+void showFirstScreen()
+{
+    // The logo screens lead to the first screen; until they exist a stand-in takes their place.
+    logPrintf("No front-end screens yet: the root over a cleared screen (Esc ends the program).\n");
+    gb_RootWnd->AddChild(new UIStartScreen);
+}
+
+} // namespace
+
+void gameNormalStart()
+{
+    CreateGameCursor();
+    gb_CurPlayerProfile.Reset();
+    showFirstScreen();
+}
+
+void gameQuickStart()
+{
+    const int index = gb_PlayerList.GetCurPlayer();
+    if (index < 0 || index >= PLAYERS_MAX) {
+        logPrintf("Quick start without a current player (%d): normal start.\n", index);
+        gameNormalStart();
+        return;
+    }
+    CreateGameCursor();
+    const int level = iniGetInt(GAME_INI, "test", "level");
+    const int mission = iniGetInt(GAME_INI, "test", "mission");
+    gb_CurPlayerProfile.setPlayerName(gb_PlayerList.GetPlayerName(index));
+    gb_CurPlayerProfile.Load();
+    for (int stage = 1; stage <= GAME_LOAD_STAGES; ++stage)
+        gameLoadStage(stage);
+    gb_CurPlayerProfile.SetCurrentLevel(level);
+    gb_CurPlayerProfile.SetMission(level, mission);
+    // The level window is not part of this build: the quick start ends on the stand-in screen.
+    logPrintf("Quick start: no level window to start level %d mission %d.\n", level, mission);
+    showFirstScreen();
+}
+
+void gameStartUp()
+{
+    initVideo();
+    initSound();
+    loadGameVersionText();
+    gameInstallCrashDumper();
+    loadGameFonts();
+    initParams();
+    gameFrameStepper() = cFrameStepper{};
+    gb_RootWnd = new UIWnd;
+    ReloadDebugFlags();
+    gb_PlayerList.Load();
+    firstStart();
+    if (GetDebugFlag(DF_main_InstantLoad))
+        gameQuickStart();
+    else
+        gameNormalStart();
+}
+
+void gameShutDown()
+{
+    if (!gb_RootWnd)
+        return;
+    UIWnd* root = gb_RootWnd;
+    gb_RootWnd = nullptr;
+    uiDeleteWidget(root);
+    uiFlushDeleted();
+    freeAnimations();
+    gb_PlayerList.Save();
+    gb_CurPlayerProfile.Save();
+    musStop();
+    releaseGameFonts();
+    FreeDebugFlags();
+    delete gb_GameParams;
+    gb_GameParams = nullptr;
+    DestroyGameCursor();
+    gameUninstallCrashDumper();
+    iniFreeAll();
+    sndDone();
+    grDone();
+}

@@ -1,0 +1,60 @@
+#include "gameload.h"
+
+#include "buildings/buildfactory.h"
+#include "clientsmanager.h"
+#include "framework/animationmanager.h"
+#include "furnituremanager.h"
+#include "heartsmanager.h"
+#include "map/mapobjectsmanager.h"
+#include "map/mapsmanager.h"
+#include "playeridle.h"
+#include "resourcesmanager.h"
+#include "servicesmanager.h"
+#include "upgradesmanager.h"
+
+namespace {
+
+void stage1()
+{
+    loadAnimations();
+    loadStartAnimations();
+}
+
+void stage2()
+{
+    loadBuildings();
+    loadFurniture();
+}
+
+void stage3()
+{
+    loadServices();
+    loadHearts();
+    loadUpgrades();
+    loadClients();
+    loadResources();
+}
+
+void stage4()
+{
+    setMapObjectsLookups(getBuildingId, getProviderIniSection);
+    loadMapObjects();
+    loadMapsBalance();
+    loadPlayerIdle();
+}
+
+void stage5() {}
+
+} // namespace
+
+void gameLoadStage(int stage)
+{
+    switch (stage) {
+    case 1: stage1(); break;
+    case 2: stage2(); break;
+    case 3: stage3(); break;
+    case 4: stage4(); break;
+    case 5: stage5(); break;
+    default: break;
+    }
+}
