@@ -80,9 +80,12 @@ CGraphFont* makeFont()
         for (int x = 0; x < w; ++x)
             f->mPixels[y * w + x] = (x + y) % 3 == 0 ? 0 : pixelAt(x, y);
     std::string metrics = "5 16 " + std::to_string(kGlyphs);
+    char record[64];
     for (int i = 0; i < kGlyphs; ++i)
-        metrics += " " + std::to_string(33 + i) + " " + std::to_string(i * kGlyphW) + " 0 0 " +
-                   std::to_string(kGlyphW - 1) + " 1";
+    {
+        std::snprintf(record, sizeof record, " %d %d 0 0 %d 1", 33 + i, i * kGlyphW, kGlyphW - 1);
+        metrics += record;
+    }
     f->ReadMetrics(metrics.data(), metrics.size(), "bench.fh");
     return f;
 }

@@ -29,6 +29,25 @@ cFrameStepper& gameFrameStepper()
     return stepper;
 }
 
+namespace {
+
+tGameFrameFeed gb_FrameFeed;
+int gb_FeedFrame = 0;
+
+} // namespace
+
+void gameSetFrameFeed(tGameFrameFeed feed)
+{
+    gb_FrameFeed = std::move(feed);
+    gb_FeedFrame = 0;
+}
+
+void gameRunFrameFeed()
+{
+    if (gb_FrameFeed)
+        gb_FrameFeed(++gb_FeedFrame);
+}
+
 int gameRunFrame(float dt)
 {
     if (dt > GAME_FRAME_DT_MAX)

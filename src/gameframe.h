@@ -1,6 +1,8 @@
 #pragma once
 // The frame hook's parts: fixed 25 ms updates from the clamped elapsed time, then drawing.
 
+#include <functional>
+
 class UIWnd;
 
 constexpr float GAME_FRAME_DT_MAX = 300.0f;
@@ -20,3 +22,9 @@ cFrameStepper& gameFrameStepper();
 
 // One whole frame for an elapsed time of dt ms: 1 when the root holds no screen (nothing drawn).
 int gameRunFrame(float dt);
+
+// Tests: called with the frame number (1, 2, ...) at the start of every frame hook, before the
+// elapsed time is taken, so a script can move the fake clock and queue input. Empty: none.
+using tGameFrameFeed = std::function<void(int frame)>;
+void gameSetFrameFeed(tGameFrameFeed feed);
+void gameRunFrameFeed();

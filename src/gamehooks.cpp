@@ -9,7 +9,11 @@
 
 void gameInit() { gameStartUp(); }
 
-int gameFrame() { return gameRunFrame(timerGetDelta()); }
+int gameFrame()
+{
+    gameRunFrameFeed();
+    return gameRunFrame(timerGetDelta());
+}
 
 void gameMessage(int message, int wparam, int lparam) { gameRouteMessage(message, wparam, lparam); }
 

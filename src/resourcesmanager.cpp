@@ -70,10 +70,9 @@ void cResourcesManager::OnRowEnd()
 
 void cResourcesManager::OnField(const char* title, const char* value)
 {
-    if (!ASSERT(title != 0) || !ASSERT(title[ 0 ] != '\0'))
+    if (!ASSERT(title != 0) || !ASSERT(value != 0))
         return;
-    if (!ASSERT(value != 0))
-        return;
+    ASSERT(title[ 0 ] != '\0');
     // An empty cell is stored as 0.
     ASSERT(value[ 0 ] != '\0');
     if (cmpNoCase(title, "BUILDING") == 0)

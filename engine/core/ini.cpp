@@ -56,7 +56,7 @@ sIniSlot* cIniCache::Find(const char* file)
 sIniSlot* cIniCache::Load(const char* file)
 {
     if (mSlots[0].mDirty)
-        Store(mSlots[0]); // pushed out during a batch: save it before it goes
+        Save(mSlots[0]); // pushed out during a batch: its changes would go with it
     freeSlot(mSlots[0]);
     for (int i = 0; i + 1 < INI_SLOTS; ++i)
         mSlots[i] = std::move(mSlots[i + 1]);
@@ -209,6 +209,11 @@ bool cIniCache::Store(sIniSlot& slot)
         slot.mDirty = true;
         return true;
     }
+    return Save(slot);
+}
+
+bool cIniCache::Save(sIniSlot& slot)
+{
     slot.mDirty = false;
     const std::string path = platResolvePath(slot.mName.c_str());
     if (platWriteFileAtomic(path, slot.mText, static_cast<size_t>(slot.mSize)))
@@ -293,20 +298,17 @@ bool cIniCache::EndBatch()
     bool ok = true;
     for (sIniSlot& s : mSlots)
         if (s.mDirty)
-            ok = Store(s) && ok;
+            ok = Save(s) && ok;
     return ok;
 }
 
 void cIniCache::FreeAll()
 {
-    const int batch = mBatch;
-    mBatch = 0;
     for (sIniSlot& s : mSlots) {
         if (s.mDirty)
-            Store(s);
+            Save(s);
         freeSlot(s);
     }
-    mBatch = batch;
 }
 
 cIniCache& iniCache()

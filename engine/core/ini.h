@@ -66,7 +66,10 @@ private:
     sIniSlot* Slot(const char* file);
     sIniSlot* SlotForRead(const char* file);
     unsigned char* NextRing();
+    // Writes the slot now, or only marks it changed inside a batch.
     bool Store(sIniSlot& slot);
+    // Writes the slot now, batch or not.
+    bool Save(sIniSlot& slot);
     void Splice(sIniSlot& slot, int from, int to, const std::string& insert);
     void ReplaceText(sIniSlot& slot, std::string text);
 

@@ -242,7 +242,9 @@ int grSpriteFrameRow(const CSprite* sprite, int frame)
 {
     if (!sprite)
         return 0;
-    int frames = sprite->mFrames > 0 ? sprite->mFrames : 1;
+    int frames = sprite->mFrames;
+    if (!ASSERT(sprite->mFrames > 0)) // set directly, or a count past 16 bits wrapped to 0
+        frames = 1;
     int f = frame % frames;
     if (f < 0) // a negative frame counts back from the last, never before the pixels
         f += frames;

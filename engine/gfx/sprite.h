@@ -73,6 +73,7 @@ int grSpriteGetFrames(const CSprite* sprite);
 void grSpriteSetFrames(CSprite* sprite, int frames, int frameRows);
 int grSpriteHasAlpha(const CSprite* sprite);
 // First pixel row of a frame's row block: (frame mod frames) x frame rows / frames x height.
+// Frames 0 is reported and counts as 1.
 int grSpriteFrameRow(const CSprite* sprite, int frame);
 // Dumps the registry to the error log when game.ini [main] log is set.
 void grDBGOut();

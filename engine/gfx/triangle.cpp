@@ -223,7 +223,6 @@ void grDrawTriangle(sMaterial mode, float x0, float y0, float x1, float y1, floa
     r.mScreen = screen->mPixels;
     r.mPitch = screen->mPitch / 2;
     r.mClip = grClipRect(screen);
-    ASSERT(sprite->mFrames > 0);  // the frame row then counts it as 1
     const int frameRow = grSpriteFrameRow(sprite, frame);
     r.mTex.mWidth = sprite->mWidth;
     r.mTex.mHeight = sprite->mHeight;

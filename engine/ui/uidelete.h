@@ -1,9 +1,8 @@
 #pragma once
-// Deferred deletion of widgets. A widget removed while a handler of the tree runs (its own update,
-// draw, input or notify, or one of an ancestor's) is unlinked at once by its parent but deleted
-// only when the frame or message that removed it has ended: the frame and message hooks call
-// uiFlushDeleted after the root's call returns. Outside any handler a removed widget is deleted
-// at once.
+// Deferred deletion of widgets. A widget removed while any widget handler runs (its own update,
+// draw, input or notify among them) is unlinked at once by its parent but deleted only when the
+// frame or message that removed it has ended: the frame and message hooks call uiFlushDeleted
+// after the root's call returns. Outside any handler a removed widget is deleted at once.
 
 #include <vector>
 

@@ -5,6 +5,8 @@
 #include "engine/gfx/sprite.h"
 #include "engine/ui/uidelete.h"
 
+#include <cstddef>
+
 int UIWndSprite::OnKeyDown(int key, int position)
 {
     cUIDispatch dispatch;

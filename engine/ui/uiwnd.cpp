@@ -9,6 +9,7 @@
 #include "engine/ui/uisound.h"
 
 #include <cstdarg>
+#include <cstddef>
 #include <cstdio>
 #include <string>
 

@@ -130,10 +130,3 @@ CSprite* getAnimationSprite(const char* name)
     cAnimation* anim = getAnimation(name);
     return anim ? anim->Sprite() : nullptr;
 }
-
-cAnimation* findAnimationByName(const char* name)
-{
-    if (!name || name[0] == 0)
-        return nullptr;
-    return getAnimation(name);
-}

@@ -79,5 +79,3 @@ void freeAnimations();
 cAnimation* getAnimation(const char* name);
 // The sprite of the named animation; null when the animation or its sprite is missing.
 CSprite* getAnimationSprite(const char* name);
-// As getAnimation, but a null or empty name gives null without asking the registry.
-cAnimation* findAnimationByName(const char* name);

@@ -178,6 +178,10 @@ TEST_F(ShippedTables, EveryMissionIsPlayableInBothModes)
                     EXPECT_LE(m.*p.mMin, m.*p.mMax) << p.mName;
                 for (int kind = 0; kind < BROKE_KINDS_MAX; ++kind)
                     EXPECT_LE(m.mBrokePeriodMin[size_t(kind)], m.mBrokePeriodMax[size_t(kind)]) << "BROKE kind " << kind;
+                // A money goal at or below the start money is met at the first money change.
+                if (m.mGoalMoney > 0) {
+                    EXPECT_GT(m.mGoalMoney, m.mMoneyOnStart) << "money goal already met at the start";
+                }
                 int goals = m.mGoalMoney > 0 ? 1 : 0;
                 bool anyAvailable = false;
                 for (size_t b = 0; b < size_t(MAP_BUILDINGS_MAX); ++b) {

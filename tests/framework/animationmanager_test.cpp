@@ -203,14 +203,13 @@ TEST_F(cAnimRegistryTest, FreeFunctionsUseTheProgramRegistryOverTheDataFile)
     EXPECT_EQ(getAnimationSprite("Hud_A"), nullptr);
     loadStartAnimations();
     EXPECT_NE(getAnimationSprite("Hud_A"), nullptr);
-    EXPECT_EQ(findAnimationByName("Hud_B"), getAnimation("Hud_B"));
+    EXPECT_NE(getAnimationSprite("Hud_B"), nullptr); // on demand
     unloadLevelAnimations();
     EXPECT_TRUE(SpriteLoaded("data/gfx/a.tga")); // Hud_A still holds the shared file
     {
-        cReportCapture rc;
-        EXPECT_EQ(findAnimationByName(""), nullptr);
-        EXPECT_EQ(findAnimationByName(nullptr), nullptr);
-        EXPECT_TRUE(rc.Exprs().empty()); // nothing asked of the registry
+        cBoxCapture bc;
+        EXPECT_EQ(getAnimationSprite("Hud_C"), nullptr);
+        EXPECT_EQ(bc.Texts(), std::vector<std::string>{"Animation \"Hud_C\" not found"});
     }
     freeAnimations();
     EXPECT_EQ(getAnimationManager().Count(), 0);

@@ -119,7 +119,7 @@ TEST_F(cBaseMenuTest, AFirstSectionOtherThanMainIsAnItem)
 
 TEST_F(cBaseMenuTest, AFileWithoutSectionsGivesEscapeOnly)
 {
-    for (const std::string file : {menuFixture("empty.ini"), menuFixture("missing.ini")}) {
+    for (const std::string& file : {menuFixture("empty.ini"), menuFixture("missing.ini")}) {
         UIProbeMenu menu;
         menu.Load(file.c_str());
         EXPECT_EQ(names(menu), std::vector<std::string>{"escape"}) << file;
@@ -251,6 +251,8 @@ TEST_F(cBaseMenuTest, PressedItemsAreDrawnShiftedAndComeBack)
     menu.AddItem(normal, nullptr, "Normal", UI_STATE_NORMAL, 0);
     pressed->mX = 10;
     pressed->mY = 20;
+    pressed->mXs = 5;
+    pressed->mYs = 5;
     menu.Draw();
     EXPECT_EQ(pressed->mDrawnAt.back(), std::make_pair(10, 20));
     menu.mPressShift = 1;

@@ -7,6 +7,8 @@
 
 #include "buildfactory_test.h"
 #include "buildings/buildfactory_anim.h"
+#include "framework/animationmanager.h"
+#include <fstream>
 #include "types.h"
 
 namespace {
@@ -151,29 +153,22 @@ TEST_F(BuildFactoryQueries, BeforeLoadingEverythingIsEmpty)
     EXPECT_EQ(f.GameMode(), 0);
 }
 
-int gLookups = 0;
-alignas(8) unsigned char gFixtureAnims[2] = {};
-
-cAnimation* fixtureLookup(const char* name)
+TEST(BuildFactoryAnimations, NamesGoToTheRegistryAndEmptyNamesAskNothing)
 {
-    ++gLookups;
-    if (std::string(name) == "Anim_B1")
-        return reinterpret_cast<cAnimation*>(&gFixtureAnims[0]);
-    return nullptr;
-}
-
-TEST(BuildFactoryAnimations, EmptyNamesAskNothing)
-{
-    gLookups = 0;
-    EXPECT_EQ(findAnimationByName("Anim_B1"), nullptr); // no registry yet
-    tAnimationLookup previous = setAnimationLookup(&fixtureLookup);
-    EXPECT_EQ(findAnimationByName(""), nullptr);
-    EXPECT_EQ(findAnimationByName(nullptr), nullptr);
-    EXPECT_EQ(gLookups, 0);
-    EXPECT_EQ(findAnimationByName("Anim_B1"), reinterpret_cast<cAnimation*>(&gFixtureAnims[0]));
-    EXPECT_EQ(findAnimationByName("Missing"), nullptr);
-    EXPECT_EQ(gLookups, 2);
-    setAnimationLookup(previous);
+    const std::string table = makeTempDir("bfanims") + "/animations.csv";
+    {
+        std::ofstream csv(table);
+        csv << "ID;TIME;FRAMES\nAnim_B1;100;1\n";
+    }
+    getAnimationManager().LoadAnimations(table.c_str());
+    {
+        cReportCapture rc; // the registry reports a null or empty name; these must not reach it
+        EXPECT_EQ(findAnimationByName(""), nullptr);
+        EXPECT_EQ(findAnimationByName(nullptr), nullptr);
+    }
+    EXPECT_NE(findAnimationByName("Anim_B1"), nullptr);
+    EXPECT_EQ(findAnimationByName("Anim_B1"), getAnimation("Anim_B1"));
+    freeAnimations();
 }
 
 // The one test of the program that loads the singleton: the free functions only forward.

@@ -9,6 +9,7 @@
 #include "gui/textstaticext.h"
 #include "gui/wndspriteext.h"
 #include "shell_env.h"
+#include "support/report_capture.h"
 
 namespace {
 

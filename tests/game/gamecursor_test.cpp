@@ -24,8 +24,10 @@ TEST(cScrollCursorKind, FollowsTheLongerAllowedAxis)
         {5, -7, true, true, CURSOR_UP},      {-7, 5, true, true, CURSOR_LEFT},
         {7, 7, true, true, CURSOR_DOWN},     {5, 0, false, true, CURSOR_UP},
         {9, 1, true, true, CURSOR_RIGHT},    {9, 1, false, true, CURSOR_DOWN},
-        {1, 9, true, false, CURSOR_RIGHT},   {-1, 9, true, false, CURSOR_LEFT},
-        {0, -3, true, false, CURSOR_LEFT},   {0, 4, false, true, CURSOR_DOWN},
+        {9, -1, true, false, CURSOR_RIGHT},  {-9, 1, true, false, CURSOR_LEFT},
+        // Only x allowed but y the longer axis: no arrow.
+        {1, 9, true, false, CURSOR_NORMAL},  {0, -3, true, false, CURSOR_NORMAL},
+        {0, 4, false, true, CURSOR_DOWN},
     };
     for (const sCase& c : cases)
         EXPECT_EQ(GetScrollCursorKind(c.mDx, c.mDy, c.mX, c.mY), c.mKind)
@@ -77,8 +79,9 @@ TEST(cGameCursorLooks, EachKindDrawsItsSpriteAroundTheHotSpot)
         EXPECT_EQ(b.mY, k.mY) << k.mKind;
         EXPECT_EQ(b.mW, k.mW) << k.mKind;
         EXPECT_EQ(b.mH, k.mH) << k.mKind;
-        if (k.mSprite != &magnifier)
+        if (k.mSprite != &magnifier) {
             EXPECT_EQ(b.mFrame, 613) << k.mKind;
+        }
     }
 }
 

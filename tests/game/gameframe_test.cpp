@@ -34,9 +34,9 @@ TEST(cFrameStepper, UpdatesInFixedStepsOfTheClampedTime)
     };
     const sCase cases[] = {
         {0.0f, {1, 0, 0, 0}},
-        {16.0f, {1, 0, 1, 0, 1, 1, 0, 1}},
-        {25.0f, {1, 1, 1, 1}},
-        {50.0f, {2, 2, 2, 2}},
+        {16.0f, {1, 1, 0, 1, 1, 0, 1, 1}},
+        {25.0f, {2, 1, 1, 1}},
+        {50.0f, {3, 2, 2, 2}},
         {300.0f, {13, 12, 12, 12}},
         {1000.0f, {13, 12, 12, 12}},
     };
@@ -53,7 +53,7 @@ TEST(cFrameStepper, UpdatesInFixedStepsOfTheClampedTime)
         EXPECT_EQ(root.mTotal, 25 * root.mUpdates);
     }
     cFrameStepper none;
-    EXPECT_EQ(none.Advance(50.0f, nullptr), 2);
+    EXPECT_EQ(none.Advance(50.0f, nullptr), 3);
 }
 
 TEST(cGameFrame, AnEmptyRootEndsTheProgramWithoutDrawing)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "buildings/buildfactory_anim.h"
+#include "framework/animationmanager.h"
 #include "engine/core/ini.h"
 #include "map/mapobjectsmanager.h"
 #include "support/report_capture.h"
@@ -180,18 +181,7 @@ TEST(WorkerPaths, AnEmptyFileNameIsReported)
     EXPECT_EQ(rc.Exprs(), std::vector<std::string>{"fname[ 0 ] != '\\0'"});
 }
 
-std::vector<std::string>& askedNames()
-{
-    static std::vector<std::string> names;
-    return names;
-}
-
-cAnimation* recordingLookup(const char* name)
-{
-    askedNames().push_back(name);
-    return nullptr;
-}
-
+// The garage's parked-car picture is the car type's left-up body, found in the registry.
 TEST(CarKinds, GarageAnimIsTheLeftUpBody)
 {
     cMapObjectsManager m;
@@ -199,11 +189,16 @@ TEST(CarKinds, GarageAnimIsTheLeftUpBody)
         cReportCapture loading;
         m.LoadFile(fixture("cars.csv").c_str(), SCRIPT_CARS);
     }
-    tAnimationLookup previous = setAnimationLookup(recordingLookup);
-    askedNames().clear();
-    EXPECT_EQ(m.GetCarAnim(1), nullptr);
-    setAnimationLookup(previous);
-    EXPECT_EQ(askedNames(), std::vector<std::string>{"C_LU"});
+    const std::string table = makeTempDir("caranims") + "/animations.csv";
+    {
+        std::ofstream csv(table);
+        csv << "ID;TIME;FRAMES\nC_LU;100;1\nC_RU;100;1\n";
+    }
+    getAnimationManager().LoadAnimations(table.c_str());
+    cAnimation* leftUp = getAnimation("C_LU");
+    EXPECT_NE(leftUp, nullptr);
+    EXPECT_EQ(m.GetCarAnim(1), leftUp);
+    freeAnimations();
 }
 
 } // namespace

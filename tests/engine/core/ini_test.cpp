@@ -272,6 +272,21 @@ TEST(Ini, BatchWritesOnceAtTheEnd)
     EXPECT_EQ(readAll(name), "[s]\r\nk=1\r\n");
 }
 
+TEST(Ini, BatchChangePushedOutOfTheCacheIsSaved)
+{
+    const std::string dir = makeTempDir("ini-batch-push");
+    const std::string name = dir + "/b.ini";
+    cIniCache ini;
+    ini.BeginBatch();
+    ini.WriteString(name.c_str(), "s", "k", "1");
+    for (int i = 0; i < INI_SLOTS; ++i) // ten other files push it out
+        ini.GetString((dir + "/other" + std::to_string(i) + ".ini").c_str(), "s", "k");
+    EXPECT_EQ(ini.Find(name.c_str()), nullptr);
+    EXPECT_EQ(readAll(name), "[s]\r\nk=1\r\n");
+    EXPECT_TRUE(ini.EndBatch());
+    EXPECT_STREQ(ini.GetString(name.c_str(), "s", "k"), "1");
+}
+
 TEST(Ini, FailedWriteKeepsTheOldFile)
 {
     const std::string dir = makeTempDir("ini-fail");

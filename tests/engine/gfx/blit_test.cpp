@@ -359,6 +359,13 @@ TEST_F(BlitTest, FramesPickTheirRowBlock)
         EXPECT_EQ(At(10, 10), 0x100 + 2 * block) << frame;
         EXPECT_EQ(At(13, 11), 0x101 + 2 * block) << frame;
     }
+    // A frame count of 0 is reported and counts as 1: block 0, never a division by zero.
+    src.Get()->mFrames = 0;
+    Fill(10, 10, 14, 12, 0x0001);
+    cReportCapture rc;
+    grDrawSprite(10, 10, src.Get(), 5);
+    EXPECT_EQ(rc.Exprs(), (std::vector<std::string>{"sprite->mFrames > 0"}));
+    EXPECT_EQ(At(10, 10), 0x100);
 }
 
 TEST_F(BlitTest, BadRegionsAreLoggedAndNotDrawn)

@@ -364,6 +364,15 @@ TEST(SpriteFrames, FramesAndFrameRowsCutTheImage)
     EXPECT_EQ(grSpriteGetFrames(s), 1);
     EXPECT_EQ(s->mHeight, 256);
     EXPECT_EQ(grSpriteFrameRow(s, 7), 0);
+    {
+        // a count past 16 bits wraps the field to 0: the frame row reports it and counts 1
+        cReportCapture rc;
+        grSpriteSetFrames(s, 0x10000, 4);
+        EXPECT_EQ(grSpriteFrameRow(s, 7), 0);
+        s->mFrames = 0;
+        EXPECT_EQ(grSpriteFrameRow(s, -3), 0);
+        EXPECT_EQ(rc.Exprs(), (std::vector<std::string>{"sprite->mFrames > 0", "sprite->mFrames > 0"}));
+    }
     grSpriteSetFrames(nullptr, 2, 2);
     EXPECT_EQ(grSpriteGetFrames(nullptr), 0);
     EXPECT_EQ(grSpriteHasAlpha(nullptr), 0);

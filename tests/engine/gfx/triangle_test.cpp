@@ -2,10 +2,12 @@
 
 #include "blit_test_support.h"
 #include "engine/gfx/blit_pixel.h"
+#include "support/report_capture.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 
 namespace {
 
@@ -55,6 +57,19 @@ TEST_F(TriangleTest, QuadShowsTheTextureScaled)
             EXPECT_EQ(At(10 + 2 * c, 10 + 2 * r), texel(c, r)) << c << "," << r;
     EXPECT_GT(Changed(10, 10, 18, 18), 48);
     EXPECT_EQ(Changed(0, 0, 40, 40), Changed(10, 10, 18, 18));  // nothing outside the quad
+}
+
+TEST_F(TriangleTest, ZeroFramesIsReportedAndDrawsTheFirstRowBlock)
+{
+    std::unique_ptr<cTestSprite> tex(makeTexture(4, 4));
+    tex->Get()->mFrames = 0;
+    Fill(0, 0, 40, 40, 0x0001);
+    const float x0 = 10, y0 = 10, x1 = 18, y1 = 18;
+    const uint32_t colour = 0xFFFFFFFF;
+    cReportCapture rc;
+    grDrawTriangle(0x1E010204, x0, y0, x1, y0, x0, y1, tex->Get(), 0, 0, 1, 0, 0, 1, &colour, 3);
+    EXPECT_EQ(rc.Exprs(), (std::vector<std::string>{"sprite->mFrames > 0"}));
+    EXPECT_EQ(At(10, 10), texel(0, 0));
 }
 
 TEST_F(TriangleTest, ReversedWindingIsHidden)

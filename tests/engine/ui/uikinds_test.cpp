@@ -118,6 +118,33 @@ TEST_F(UIKindsTest, SpriteLetsItsFocusedChildHandleTheKeyFirst)
     EXPECT_EQ(w->mState, UI_STATE_PRESS);
 }
 
+TEST_F(UIKindsTest, SpriteKindsDrawTheirChildrenFirstToLastButTheStretchButtonDrawsNone)
+{
+    struct sCase {
+        const char* mKind;
+        bool mHidden;
+        tLog mWant;
+    };
+    const sCase cases[] = {
+        {"sprite", false, {"a:draw", "b:draw"}},
+        {"text", false, {"a:draw", "b:draw"}},
+        {"AnimWnd", false, {"a:draw", "b:draw"}},
+        {"sprite", true, {}},
+        {"ieButton", false, {}},
+        {"ieEdit", false, {}},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.mKind);
+        std::unique_ptr<UIWnd> w(uiCreateWidget(c.mKind));
+        w->AddChild(new cProbe(&mLog, "a"))->SetText(u"x");
+        w->AddChild(new cProbe(&mLog, "b"));
+        w->mHidden = c.mHidden;
+        mLog.clear();
+        EXPECT_EQ(w->Draw(), 0);
+        EXPECT_EQ(mLog, c.mWant);
+    }
+}
+
 // ---- UIEditIE ----
 
 struct sEditCase {

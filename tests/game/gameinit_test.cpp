@@ -1,0 +1,45 @@
+// The start-up's choice between the normal and the quick start.
+#include <gtest/gtest.h>
+
+#include "engine/ui/uiwnd.h"
+#include "gamecursor.h"
+#include "gameinit.h"
+#include "gui/screenroot.h"
+#include "gui/startscreen.h"
+#include "playerlist.h"
+#include "shell_env.h"
+
+namespace {
+
+class cGameStartTest : public cMenuEnv {
+protected:
+    void SetUp() override
+    {
+        cMenuEnv::SetUp();
+        gb_RootWnd = new UIWnd;
+    }
+    void TearDown() override
+    {
+        delete gb_RootWnd;
+        gb_RootWnd = nullptr;
+        DestroyGameCursor();
+        gb_PlayerList.SetCurPlayer(-1);
+        cMenuEnv::TearDown();
+    }
+};
+
+TEST_F(cGameStartTest, QuickStartWithoutACurrentPlayerMakesTheNormalStart)
+{
+    for (int index : {-1, PLAYERS_MAX}) {
+        gb_PlayerList.SetCurPlayer(index);
+        gameQuickStart();
+        ASSERT_EQ(gb_RootWnd->ChildCount(), 1) << index;
+        EXPECT_NE(dynamic_cast<UIStartScreen*>(gb_RootWnd->Child(0)), nullptr);
+        // Nothing of the quick start ran: no stage was loaded by it.
+        EXPECT_EQ(static_cast<UIStartScreen*>(gb_RootWnd->Child(0))->mStage, 1);
+        EXPECT_NE(GetGameCursor(), nullptr);
+        CloseAllMenus();
+    }
+}
+
+} // namespace
