@@ -140,6 +140,7 @@ void gameShutDown()
     DestroyGameCursor();
     gameUninstallCrashDumper();
     iniFreeAll();
+    sndFreeScript(kSoundScript);
     sndDone();
     grDone();
 }

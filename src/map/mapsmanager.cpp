@@ -106,6 +106,17 @@ const sMapInfo& emptyInfo()
     return empty;
 }
 
+// For a building outside 1..18 the array reports too and building 1's value is given.
+template <class T>
+T perBuilding(const cMapsManager& maps, cArray<T, MAP_BUILDINGS_MAX> sMapInfo::*field, unsigned level,
+              unsigned mission, unsigned building)
+{
+    if (!maps.check(level, mission))
+        return (maps.Info(level, mission).*field)[0];
+    ASSERT(isBuildingDBG( building ));
+    return (maps.Info(level, mission).*field)[building - 1];
+}
+
 } // namespace
 
 cMapsManager::cMapsManager(tBuildingLookup buildingLookup)
@@ -251,53 +262,34 @@ const sMapInfo& cMapsManager::ModeInfo(int mode, unsigned level, unsigned missio
     return mInfos[size_t(mode)][level][mission];
 }
 
-// For a building outside 1..18 the array reports too and building 1's value is given.
 int cMapsManager::GetGoal(unsigned level, unsigned mission, unsigned building) const
 {
-    if (!check(level, mission))
-        return Info(level, mission).mGoal[0];
-    ASSERT(isBuildingDBG( building ));
-    return Info(level, mission).mGoal[building - 1];
+    return perBuilding(*this, &sMapInfo::mGoal, level, mission, building);
 }
 
 bool cMapsManager::IsAvailable(unsigned level, unsigned mission, unsigned building) const
 {
-    if (!check(level, mission))
-        return Info(level, mission).mAvail[0];
-    ASSERT(isBuildingDBG( building ));
-    return Info(level, mission).mAvail[building - 1];
+    return perBuilding(*this, &sMapInfo::mAvail, level, mission, building);
 }
 
 int cMapsManager::GetGoalUpgrade(unsigned level, unsigned mission, unsigned building) const
 {
-    if (!check(level, mission))
-        return Info(level, mission).mGoalUpgrade[0];
-    ASSERT(isBuildingDBG( building ));
-    return Info(level, mission).mGoalUpgrade[building - 1];
+    return perBuilding(*this, &sMapInfo::mGoalUpgrade, level, mission, building);
 }
 
 int cMapsManager::GetGoalUpgradeRank(unsigned level, unsigned mission, unsigned building) const
 {
-    if (!check(level, mission))
-        return Info(level, mission).mGoalUpgradeRank[0];
-    ASSERT(isBuildingDBG( building ));
-    return Info(level, mission).mGoalUpgradeRank[building - 1];
+    return perBuilding(*this, &sMapInfo::mGoalUpgradeRank, level, mission, building);
 }
 
 bool cMapsManager::IsAskUpgrade(unsigned level, unsigned mission, unsigned building) const
 {
-    if (!check(level, mission))
-        return Info(level, mission).mIsAskUpgrade[0];
-    ASSERT(isBuildingDBG( building ));
-    return Info(level, mission).mIsAskUpgrade[building - 1];
+    return perBuilding(*this, &sMapInfo::mIsAskUpgrade, level, mission, building);
 }
 
 bool cMapsManager::IsAskResourceUpgrade(unsigned level, unsigned mission, unsigned building) const
 {
-    if (!check(level, mission))
-        return Info(level, mission).mIsAskResourceUpgrade[0];
-    ASSERT(isBuildingDBG( building ));
-    return Info(level, mission).mIsAskResourceUpgrade[building - 1];
+    return perBuilding(*this, &sMapInfo::mIsAskResourceUpgrade, level, mission, building);
 }
 
 // A kind outside 0..1 is reported by the array and kind 0's value is given.

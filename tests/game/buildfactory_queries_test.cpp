@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 
 #include "buildfactory_test.h"
 #include "buildings/buildfactory_anim.h"
 #include "framework/animationmanager.h"
-#include <fstream>
 #include "types.h"
 
 namespace {
@@ -165,6 +165,7 @@ TEST(BuildFactoryAnimations, NamesGoToTheRegistryAndEmptyNamesAskNothing)
         cReportCapture rc; // the registry reports a null or empty name; these must not reach it
         EXPECT_EQ(findAnimationByName(""), nullptr);
         EXPECT_EQ(findAnimationByName(nullptr), nullptr);
+        EXPECT_TRUE(rc.Exprs().empty());
     }
     EXPECT_NE(findAnimationByName("Anim_B1"), nullptr);
     EXPECT_EQ(findAnimationByName("Anim_B1"), getAnimation("Anim_B1"));

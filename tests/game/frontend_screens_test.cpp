@@ -82,9 +82,10 @@ TEST_F(cLogoTest, AMissingShowTimeGivesSevenSecondsAndAKeyShortensIt)
     Step(200);
     ASSERT_NE(Top<cLogo>(), nullptr);
     EXPECT_EQ(Top<cLogo>()->mIndex, 0);
-    Step(81); // past 7000 ms
+    Step(80); // 7000 ms: still shown
     ASSERT_NE(Top<cLogo>(), nullptr);
-    EXPECT_EQ(Top<cLogo>()->mIndex, 1);
+    Step(); // past it: the next logo has no section, so the first screen follows
+    EXPECT_NE(Top<UIFirstScreen>(), nullptr);
 
     ShowMenu(new cLogo(0, file.c_str()));
     Step(2);
@@ -108,7 +109,7 @@ TEST_F(cLogoTest, FirstScreenLoadsOneStagePerUpdateIgnoresKeysThenFadesToTheMain
     ShowMenu(CreateFirstScreen());
     Step(20); // the 500 ms wait
     EXPECT_TRUE(loadedStages().empty());
-    Step(2);
+    Step();
     EXPECT_EQ(loadedStages(), std::vector<int>{1});
     Key(UI_KEY_ENTER);
     Key(UI_KEY_LBUTTON);
