@@ -5,16 +5,8 @@
 
 #include "engine/core/report.h"
 #include "engine/core/strutil.h"
+#include "tablecells.h"
 #include "types.h"
-
-namespace {
-
-bool isTitle(const char* title, const char* name)
-{
-    return cmpNoCase(title, name) == 0;
-}
-
-} // namespace
 
 cClientManager& GetClientManager()
 {
@@ -25,9 +17,7 @@ cClientManager& GetClientManager()
 void cClientManager::Load(const char* file)
 {
     mFieldNum = 0;
-    cCSVParser csv;
-    csv.Parse(file, this);
-    csv.Free();
+    loadTable(file, this);
 }
 
 void cClientManager::OnRowEnd()

@@ -6,24 +6,8 @@
 #include "buildings/buildfactory.h"
 #include "engine/core/report.h"
 #include "engine/core/strutil.h"
+#include "tablecells.h"
 #include "types.h"
-
-namespace {
-
-// Copies at most size - 1 characters and terminates.
-void copyBounded(char* buffer, size_t size, const char* text)
-{
-    size_t n = strnlen(text, size - 1);
-    memcpy(buffer, text, n);
-    buffer[n] = '\0';
-}
-
-bool isTitle(const char* title, const char* name)
-{
-    return cmpNoCase(title, name) == 0;
-}
-
-} // namespace
 
 cFurnitureManager::cFurnitureManager(tBuildingLookup buildingLookup)
     : mBuildingLookup(buildingLookup ? buildingLookup : buildingTypeFromId)
@@ -47,9 +31,7 @@ void cFurnitureManager::LoadFile(const char* file, int loadMode)
 {
     mRow = 0;
     mLoadMode = loadMode;
-    cCSVParser csv;
-    csv.Parse(file, this);
-    csv.Free();
+    loadTable(file, this);
 }
 
 void cFurnitureManager::OnRowEnd()
@@ -74,7 +56,7 @@ void cFurnitureManager::OnField(const char* title, const char* value)
     if (isTitle(title, "INI_SECTION")) {
         ASSERT(value[ 0 ] != '\0');
         ASSERT(strlen( value ) < FURNITURE_BUFF_MAX);
-        copyBounded(info.mIniSection, FURNITURE_BUFF_MAX, value);
+        cellText(info.mIniSection, value);
     } else if (isTitle(title, "ZONE")) {
         info.mZone = int(strtol(value, nullptr, 10));
     } else if (isTitle(title, "GROUP")) {
@@ -89,7 +71,7 @@ int cFurnitureManager::FindOrAddGroup(const char* value)
     ASSERT(value[ 0 ] != '\0');
     ASSERT(strlen( value ) < FURNITURE_GROUP_NAME_MAX);
     char name[FURNITURE_GROUP_NAME_MAX];
-    copyBounded(name, sizeof(name), value);
+    cellText(name, value);
     for (size_t i = 0; i < mGroupNames.size(); ++i)
         if (cmpNoCase(mGroupNames[i].c_str(), name) == 0)
             return int(i);

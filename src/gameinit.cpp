@@ -22,7 +22,9 @@
 #include "gameoverlays.h"
 #include "gui/highscores.h"
 #include "gui/screenroot.h"
-#include "gui/startscreen.h"
+#include "gui/logo.h"
+#include "gui/mainmenu.h"
+#include "gui/zenimenu.h"
 #include "playerlist.h"
 #include "playerprofile.h"
 #include "types.h"
@@ -64,11 +66,10 @@ void firstStart()
     profileSetInt("main", "isFirstStart", 0);
 }
 
+// The splash chain: the logos, then the first screen with the loading stages, then the main menu.
 void showFirstScreen()
 {
-    // The logo screens lead to the first screen; until they exist a stand-in takes their place.
-    logPrintf("No front-end screens yet: the root over a cleared screen (Esc ends the program).\n");
-    gb_RootWnd->AddChild(new UIStartScreen);
+    ShowMenu(CreateLogo(0));
 }
 
 } // namespace
@@ -97,9 +98,11 @@ void gameQuickStart()
         gameLoadStage(stage);
     gb_CurPlayerProfile.SetCurrentLevel(level);
     gb_CurPlayerProfile.SetMission(level, mission);
-    // The level window is not part of this build: the quick start ends on the stand-in screen.
-    logPrintf("Quick start: no level window to start level %d mission %d.\n", level, mission);
-    showFirstScreen();
+    // There is no level window yet. The data is loaded, so the main menu opens in its place
+    // (the first screen would load every stage a second time).
+    logPrintf("Quick start: no level window to start level %d mission %d: the main menu instead.\n", level,
+              mission);
+    ShowMenu(CreateMainMenu());
 }
 
 void gameStartUp()
@@ -129,6 +132,7 @@ void gameShutDown()
     gb_RootWnd = nullptr;
     uiDeleteWidget(root);
     uiFlushDeleted();
+    UIZeniMenu::FreeClouds();
     freeAnimations();
     gb_PlayerList.Save();
     gb_CurPlayerProfile.Save();

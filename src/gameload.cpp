@@ -4,6 +4,7 @@
 #include "clientsmanager.h"
 #include "framework/animationmanager.h"
 #include "furnituremanager.h"
+#include "gui/zenimenu.h"
 #include "heartsmanager.h"
 #include "map/mapobjectsmanager.h"
 #include "map/mapsmanager.h"
@@ -43,7 +44,10 @@ void stage4()
     loadPlayerIdle();
 }
 
-void stage5() {}
+void stage5()
+{
+    UIZeniMenu::LoadClouds();
+}
 
 } // namespace
 

@@ -6,21 +6,13 @@
 #include "engine/core/strutil.h"
 #include "framework/utils.h"
 #include "servicesmanager.h"
+#include "tablecells.h"
 
 namespace {
 
 int toIndex(int id)
 {
     return id - 1;
-}
-
-// A cell the tables have no room for is reported and dropped.
-bool fits(int index, int size)
-{
-    if (0 <= index && index < size)
-        return true;
-    ASSERT(!"ARRAY OUT OF BOUNDS!");
-    return false;
 }
 
 } // namespace
@@ -50,9 +42,7 @@ void cHeartsManager::LoadFile(const char* file, int parseMode, bool isDelta)
     mIsDelta = isDelta;
     mRow = 0;
     mColumn = 0;
-    cCSVParser csv;
-    csv.Parse(file, this);
-    csv.Free();
+    loadTable(file, this);
 }
 
 void cHeartsManager::OnRowEnd()
@@ -78,7 +68,7 @@ void cHeartsManager::OnField(const char* title, const char* value)
 // groups is skipped, so the data check keeps that number at 9 or less.
 void cHeartsManager::StoreHearts(int column, const char* value)
 {
-    if (!fits(column - 1, HEARTS_BUILDINGS_MAX))
+    if (!cellFits(column - 1, HEARTS_BUILDINGS_MAX))
         return;
     const int hearts = int(strtol(value, nullptr, 10));
     const size_t building = size_t(column - 1);
@@ -89,7 +79,7 @@ void cHeartsManager::StoreHearts(int column, const char* value)
     if (mRow < mProviderGroups())
         return;
     const int furniture = mRow - HEARTS_SERVICES_MAX;
-    if (!fits(furniture, HEARTS_FURNITURE_MAX))
+    if (!cellFits(furniture, HEARTS_FURNITURE_MAX))
         return;
     mFurnitureHearts[size_t(mParseGameMode)][building][size_t(furniture)] = hearts;
 }
@@ -97,7 +87,7 @@ void cHeartsManager::StoreHearts(int column, const char* value)
 // Rows below the number of provider groups are service groups in order, the rest furniture groups.
 void cHeartsManager::StoreDelta(int column, const char* value)
 {
-    if (!fits(column - 1, HEARTS_BUILDINGS_MAX))
+    if (!cellFits(column - 1, HEARTS_BUILDINGS_MAX))
         return;
     const sPoint bounds = parsePair(value);
     tDeltas& deltas = mRow < mProviderGroups() ? mServiceDelta : mFurnituresDelta;
@@ -126,7 +116,7 @@ bool cHeartsManager::HasDeltaBuilding(int building) const
 {
     if (!ASSERT(isBuildingDBG( building )))
         return false;
-    return fits(toIndex(building), HEARTS_BUILDINGS_MAX);
+    return cellFits(toIndex(building), HEARTS_BUILDINGS_MAX);
 }
 
 int cHeartsManager::GetFurnitureDeltaFirst(int building, int groupIndex) const

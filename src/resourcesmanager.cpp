@@ -5,6 +5,7 @@
 
 #include "engine/core/report.h"
 #include "engine/core/strutil.h"
+#include "tablecells.h"
 
 namespace {
 
@@ -58,9 +59,7 @@ void cResourcesManager::LoadFile(const char* file, int parseMode)
 {
     mParseGameMode = parseMode;
     mRow = 0;
-    cCSVParser csv;
-    csv.Parse(file, this);
-    csv.Free();
+    loadTable(file, this);
 }
 
 void cResourcesManager::OnRowEnd()

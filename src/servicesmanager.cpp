@@ -5,21 +5,9 @@
 
 #include "engine/core/report.h"
 #include "engine/core/strutil.h"
+#include "tablecells.h"
 
 namespace {
-
-// Copies at most size - 1 characters and terminates.
-void copyBounded(char* buffer, size_t size, const char* text)
-{
-    size_t n = strnlen(text, size - 1);
-    memcpy(buffer, text, n);
-    buffer[n] = '\0';
-}
-
-bool isTitle(const char* title, const char* name)
-{
-    return cmpNoCase(title, name) == 0;
-}
 
 // "SERVICE1", "SERVICE2" ...: the word anywhere (case-sensitive) and a digit as eighth character.
 bool isServiceColumn(const char* title)
@@ -51,9 +39,7 @@ void cServiceManager::LoadFile(const char* file, int script, int parseMode)
     mParseGameMode = parseMode;
     mFieldNum = 0;
     mColumn = 0;
-    cCSVParser csv;
-    csv.Parse(file, this);
-    csv.Free();
+    loadTable(file, this);
 }
 
 void cServiceManager::CopyProvidersToCosts()
@@ -104,17 +90,17 @@ void cServiceManager::ParseServiceField(const char* title, const char* value)
     if (isTitle(title, "SERVICE")) {
         ASSERT(value != 0 && value[ 0 ] != '\0');
         ASSERT(strlen( value ) < BUFF_MAX);
-        copyBounded(info.mId, BUFF_MAX, value);
+        cellText(info.mId, value);
         info.mService = mFieldNum + 1;
     } else if (isTitle(title, "INI_SECTION")) {
         ASSERT(value != 0 && value[ 0 ] != '\0');
         ASSERT(strlen( value ) < BUFF_MAX);
-        copyBounded(info.mIniSection, BUFF_MAX, value);
+        cellText(info.mIniSection, value);
     } else if (isTitle(title, "DRAG_ANIM")) {
         if (value[0] == '\0')
             return;
         ASSERT(strlen( value ) < BUFF_MAX);
-        copyBounded(info.mDragAnim, BUFF_MAX, value);
+        cellText(info.mDragAnim, value);
     }
 }
 
@@ -141,14 +127,14 @@ void cServiceManager::ParseProviderField(const char* title, const char* value)
     sProviderInfo& info = mProvidersInfo[size_t(mFieldNum)];
     if (isTitle(title, "SERVICE_PROVIDER")) {
         ASSERT(strlen( value ) < BUFF_MAX);
-        copyBounded(info.mId, BUFF_MAX, value);
+        cellText(info.mId, value);
     } else if (isTitle(title, "GROUP")) {
         if (value[0] != '\0')
             info.mGroup = FindOrAddGroup(value);
     } else if (isTitle(title, "INI_SECTION")) {
         ASSERT(value != 0 && value[ 0 ] != '\0');
         ASSERT(strlen( value ) < BUFF_MAX);
-        copyBounded(info.mIniSection, BUFF_MAX, value);
+        cellText(info.mIniSection, value);
     } else if (isTitle(title, "WORKER")) {
         ASSERT(value != 0 && value[ 0 ] != '\0');
         ASSERT(strlen( value ) < BUFF_MAX);
@@ -157,10 +143,10 @@ void cServiceManager::ParseProviderField(const char* title, const char* value)
         ParseProviderService(info, value);
     } else if (isTitle(title, "BUILDING_ANIM")) {
         ASSERT(strlen( value ) < BUFF_MAX);
-        copyBounded(info.mBuildingAnim, BUFF_MAX, value);
+        cellText(info.mBuildingAnim, value);
     } else if (isTitle(title, "GATE_ANIM")) {
         ASSERT(strlen( value ) < BUFF_MAX);
-        copyBounded(info.mGateAnim, BUFF_MAX, value);
+        cellText(info.mGateAnim, value);
     } else if (isTitle(title, "DISTANCE_TO_GATE")) {
         info.mDistanceToGate = float(strtod(value, nullptr));
     }
@@ -172,7 +158,7 @@ void cServiceManager::ParseProviderService(sProviderInfo& info, const char* valu
         return;
     ASSERT(strlen( value ) < BUFF_MAX);
     char id[BUFF_MAX];
-    copyBounded(id, sizeof(id), value);
+    cellText(id, value);
     // An unknown id is reported by the lookup; the cell is dropped.
     const sServiceInfo* found = FindService(id);
     if (!found)
@@ -188,7 +174,7 @@ int cServiceManager::FindOrAddGroup(const char* value)
 {
     ASSERT(strlen( value ) < GROUP_NAME_MAX);
     char name[GROUP_NAME_MAX];
-    copyBounded(name, sizeof(name), value);
+    cellText(name, value);
     for (size_t i = 0; i < mGroupNames.size(); ++i)
         if (cmpNoCase(mGroupNames[i].c_str(), name) == 0)
             return int(i);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/core/report.h"
+#include "tablecells.h"
 
 namespace {
 
@@ -11,15 +12,6 @@ template <size_t N, size_t M> void fill(cArray2D<int, N, M>& table, int value)
     for (size_t r = 0; r < N; ++r)
         for (size_t c = 0; c < M; ++c)
             table[r][c] = value;
-}
-
-// A cell the table has no room for is reported and dropped, so it cannot overwrite good data.
-bool fits(int index, int size)
-{
-    if (0 <= index && index < size)
-        return true;
-    ASSERT(!"ARRAY OUT OF BOUNDS!");
-    return false;
 }
 
 } // namespace
@@ -54,9 +46,7 @@ void cUpgradeManager::LoadFile(const char* file, int script, int parseMode)
     mParseGameMode = parseMode;
     mRow = 0;
     mColumn = 0;
-    cCSVParser csv;
-    csv.Parse(file, this);
-    csv.Free();
+    loadTable(file, this);
 }
 
 void cUpgradeManager::OnRowEnd()
@@ -79,7 +69,7 @@ void cUpgradeManager::OnField(const char*, const char* value)
 
 void cUpgradeManager::StoreBuildingField(int column, int number)
 {
-    if (!fits(mRow, UPGRADE_PARAM_ROWS) || !fits(column - 1, UPGRADE_PARAM_RANKS))
+    if (!cellFits(mRow, UPGRADE_PARAM_ROWS) || !cellFits(column - 1, UPGRADE_PARAM_RANKS))
         return;
     mTables[size_t(mParseGameMode)].mBuildingUpgrade[size_t(mRow)][size_t(column - 1)] = number;
 }
@@ -88,8 +78,8 @@ void cUpgradeManager::StoreBuildingField(int column, int number)
 void cUpgradeManager::StoreItemField(int column, int number)
 {
     const bool stock = mScript == UPGRADE_SCRIPT_STOCK;
-    if (!fits(mRow, UPGRADE_SERVICES_MAX + UPGRADE_FURNITURE_MAX) ||
-        !fits(column - 1, stock ? WAREHOUSE_RANK_MAX : LEVEL_MAX))
+    if (!cellFits(mRow, UPGRADE_SERVICES_MAX + UPGRADE_FURNITURE_MAX) ||
+        !cellFits(column - 1, stock ? WAREHOUSE_RANK_MAX : LEVEL_MAX))
         return;
     const size_t at = size_t(column - 1);
     sUpgradeTables& tables = mTables[size_t(mParseGameMode)];

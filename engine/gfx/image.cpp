@@ -1,5 +1,6 @@
 #include "engine/gfx/image.h"
 
+#include "engine/core/file.h"
 #include "engine/gfx/jpeg.h"
 #include "engine/gfx/tga.h"
 
@@ -17,6 +18,18 @@ int cFileImage::Convert(void*, int, int, int, int, int, int, int, int, int, int,
 }
 void cFileImage::Dither(int, int, int) {}
 int cFileImage::IsGrayScale() { return 0; }
+
+int cFileImage::LoadFileToMemory(const char* name)
+{
+    char* data = nullptr;
+    int size = fileLoad(name, &data);
+    if (size <= 0) {
+        Free();
+        mWidth = mHeight = 0;
+        return 1;
+    }
+    return LoadFromMemory(data, size);
+}
 cFileImage::sTexel cFileImage::TexelAt(int, int) const { return {}; }
 uint8_t cFileImage::AlphaAt(int, int) const { return 0; }
 

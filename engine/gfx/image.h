@@ -50,6 +50,10 @@ protected:
     virtual uint8_t AlphaAt(int x, int y) const;
     virtual bool HasPixels() const { return false; }
 
+    // Load for the readers that decode from memory: the whole file into LoadFromMemory; a file
+    // that cannot be read frees the image, clears its size and gives 1.
+    int LoadFileToMemory(const char* name);
+
     // The shared conversion loops over TexelAt and AlphaAt. A destination of another size
     // samples the nearest source pixel.
     int ConvertPixels(void* destination, int bytesPerPixel, int pitch, const int bits[3],

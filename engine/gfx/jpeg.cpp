@@ -129,14 +129,7 @@ int cJPGImage::Free()
 
 int cJPGImage::Load(const char* name)
 {
-    char* data = nullptr;
-    int size = fileLoad(name, &data);
-    if (size <= 0) {
-        Free();
-        mWidth = mHeight = 0;
-        return 1;
-    }
-    return LoadFromMemory(data, size);
+    return LoadFileToMemory(name);
 }
 
 int cJPGImage::LoadFromMemory(char* buffer, int size)

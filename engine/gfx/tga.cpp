@@ -51,14 +51,7 @@ int cTGAImage::Free()
 
 int cTGAImage::Load(const char* name)
 {
-    char* data = nullptr;
-    int size = fileLoad(name, &data);
-    if (size <= 0) {
-        Free();
-        mWidth = mHeight = 0;
-        return 1;
-    }
-    return LoadFromMemory(data, size);
+    return LoadFileToMemory(name);
 }
 
 int cTGAImage::LoadFromMemory(char* buffer, int size)

@@ -54,34 +54,16 @@ void CFileOGG::Rewind()
 
 int CFileOGG::Read(void* buffer, int length, int loop)
 {
-    if (!buffer || length <= 0)
-        return 0;
-    char* out = static_cast<char*>(buffer);
-    int done = 0;
-    bool rewound = false; // a rewind that yields nothing ends the read
-    while (done < length && mOpen) {
-        if (mPosition >= mDataSize) {
-            if (!loop || rewound)
-                break;
-            Rewind();
-            rewound = true;
-            continue;
-        }
-        int want = std::min(length - done, mDataSize - mPosition);
-        int stream = 0;
-        long got = ov_read(mVorbis.get(), out + done, want, 0, 2, 1, &stream);
-        if (got == OV_HOLE)
-            continue; // a gap in the stream: decoding goes on after it
-        if (got <= 0) {
-            mPosition = mDataSize; // no bytes or an error: the data ends here
-            continue;
-        }
-        rewound = false;
-        mPosition += static_cast<int32_t>(got);
-        done += static_cast<int>(got);
-    }
-    std::memset(out + done, 0, static_cast<size_t>(length - done));
-    return done;
+    return ReadLooping(buffer, length, loop);
+}
+
+long CFileOGG::ReadChunk(char* out, int want)
+{
+    int stream = 0;
+    long got = ov_read(mVorbis.get(), out, want, 0, 2, 1, &stream);
+    if (got == OV_HOLE)
+        return -1; // a gap in the stream: decoding goes on after it
+    return got > 0 ? got : 0; // no bytes or an error: the data ends here
 }
 
 int CFileOGG::Close(int value)

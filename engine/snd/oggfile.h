@@ -19,6 +19,10 @@ public:
     int Read(void* buffer, int length, int loop) override;
     int Close(int value) override;
 
+protected:
+    bool IsOpen() const override { return mOpen; }
+    long ReadChunk(char* out, int want) override;
+
 private:
     std::unique_ptr<OggVorbis_File> mVorbis;
     bool mOpen = false;

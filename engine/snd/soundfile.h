@@ -20,6 +20,15 @@ public:
     sWaveFormat mFormat;
     int32_t mDataSize = 0; // bytes of sample data
     int32_t mPosition = 0; // bytes delivered since the last rewind
+
+protected:
+    // Read for the readers below: ReadChunk steps while IsOpen holds, rewinding at the end of the
+    // data when looping; a rewind that yields nothing ends the read (no data to loop over).
+    int ReadLooping(void* buffer, int length, int loop);
+    virtual bool IsOpen() const { return false; }
+    // Up to want bytes into out: the bytes given, 0 when the data ends here (or cannot be read),
+    // below 0 for a gap in the stream that the next step goes on after.
+    virtual long ReadChunk(char* out, int want);
 };
 
 // A WAV or Ogg reader chosen by the name's ending ("wav" / "ogg", any case); null for anything else.

@@ -132,31 +132,13 @@ void CFileWAV::Rewind()
 
 int CFileWAV::Read(void* buffer, int length, int loop)
 {
-    if (!buffer || length <= 0)
-        return 0;
-    uint8_t* out = static_cast<uint8_t*>(buffer);
-    int done = 0;
-    bool rewound = false; // a rewind that yields nothing ends the read (no data to loop over)
-    while (done < length && mFile) {
-        if (mPosition >= mDataSize) {
-            if (!loop || rewound)
-                break;
-            Rewind();
-            rewound = true;
-            continue;
-        }
-        size_t want = static_cast<size_t>(std::min(length - done, mDataSize - mPosition));
-        size_t got = std::fread(out + done, 1, want, mFile);
-        if (got == 0) {
-            mPosition = mDataSize; // nothing more to read: the data ends here
-            continue;
-        }
-        rewound = false;
-        mPosition += static_cast<int32_t>(got);
-        done += static_cast<int>(got);
-    }
-    std::memset(out + done, 0, static_cast<size_t>(length - done));
-    return done;
+    return ReadLooping(buffer, length, loop);
+}
+
+long CFileWAV::ReadChunk(char* out, int want)
+{
+    // nothing more to read gives 0: the data ends here
+    return static_cast<long>(std::fread(out, 1, static_cast<size_t>(want), mFile));
 }
 
 int CFileWAV::Close(int value)

@@ -22,6 +22,10 @@ public:
     int Read(void* buffer, int length, int loop) override;
     int Close(int value) override;
 
+protected:
+    bool IsOpen() const override { return mFile != nullptr; }
+    long ReadChunk(char* out, int want) override;
+
 private:
     bool findChunk(const char* id, uint64_t& offset, uint32_t& size);
     bool readFormat();

@@ -8,17 +8,7 @@
 #include <cstring>
 
 #include "engine/core/report.h"
-
-// Leading-digits conversion (optional sign, digits; no digits gives 0), held to the int range.
-inline int cellInt(const char* value)
-{
-    long v = strtol(value ? value : "", nullptr, 10);
-    if (v > INT_MAX)
-        return INT_MAX;
-    if (v < INT_MIN)
-        return INT_MIN;
-    return int(v);
-}
+#include "tablecells.h"
 
 inline float cellReal(const char* value)
 {
@@ -28,15 +18,6 @@ inline float cellReal(const char* value)
 inline bool cellIsEmpty(const char* value)
 {
     return !value || value[0] == '\0';
-}
-
-// Keeps at most N - 1 characters; a longer text is cut (the columns that check it have reported).
-template <size_t N> void cellText(char (&buffer)[N], const char* value)
-{
-    const char* v = value ? value : "";
-    size_t n = strnlen(v, N - 1);
-    memcpy(buffer, v, n);
-    buffer[n] = '\0';
 }
 
 // Checks a cell may need before it is stored.

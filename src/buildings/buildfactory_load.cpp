@@ -15,11 +15,6 @@ const size_t GIFT_LEVEL_POS = 7;
 const size_t GIFT_TAIL_POS = 9;
 const size_t FURNITURE_PROTOTYPES_RESERVE = 20;
 
-bool isTitle(const char* title, const char* name)
-{
-    return cmpNoCase(title, name) == 0;
-}
-
 } // namespace
 
 cBuildFactory::cBuildFactory()
@@ -52,9 +47,7 @@ void cBuildFactory::LoadFile(const char* file, int script, int parseGameMode)
     mScript = script;
     mParseGameMode = parseGameMode;
     mCurInfo = 0;
-    cCSVParser csv;
-    csv.Parse(file, this);
-    csv.Free();
+    loadTable(file, this);
 }
 
 void loadBuildings()

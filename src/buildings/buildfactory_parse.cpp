@@ -126,11 +126,6 @@ const char* const GROUND_ANIM_COLUMNS[GROUND_ANIM_MAX] = {
     "ANIM_FRAME", "ANIM_PLACE", "ANIM_GRID", "ANIM_DEMOLISH_UP", "ANIM_DEMOLISH_DOWN",
 };
 
-bool isTitle(const char* title, const char* name)
-{
-    return cmpNoCase(title, name) == 0;
-}
-
 // The title checks of the building and ground parsers; an unusable title becomes "".
 const char* checkTitle(const char* title)
 {

@@ -34,7 +34,8 @@ int cFade::Draw()
 {
     cUIDispatch dispatch;
     const int alpha = DrawnAlpha();
-    if (alpha < 0)
+    // The blitter fills alpha 0 opaque: a clear veil must not be drawn at all.
+    if (alpha <= 0)
         return 0;
     grFillRect(0, 0, 1024, 768, static_cast<uint32_t>(alpha) << 24);
     return 0;

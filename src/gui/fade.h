@@ -14,7 +14,8 @@ public:
 
     // Runs from alpha from to alpha to over ms, holding the final alpha afterwards.
     void Start(int ms, float from, float to);
-    // The alpha drawn now: the timer's value cut to 0..255, -1 when nothing is drawn.
+    // The alpha drawn now: the timer's value cut to 0..255, -1 when hidden or ended without hold.
+    // Draw skips alpha 0 as well.
     int DrawnAlpha() const;
 
     // 1 in the update in which the timer reaches its end.

@@ -5,13 +5,13 @@
 // one table for every menu, so they keep drifting from one menu to the next.
 
 #include "framework/graphhelpers.h"
+#include "gamecrash.h"    // GAME_INI
+#include "gameoverlays.h" // VERSION_INI
 #include "gui/basemenu.h"
 
 class CSprite;
 
 constexpr const char* ZENI_MENU_INI = "data/menu/zeni.ini";
-constexpr const char* VERSION_INI = "data/version.ini";
-constexpr const char* GAME_INI = "game.ini";
 constexpr int MENU_CLOUDS = 5;
 constexpr int LOGO_GLINT_PERIOD = 5000;
 

@@ -10,6 +10,7 @@
 #include "engine/core/ini.h"
 #include "engine/core/report.h"
 #include "engine/core/strutil.h"
+#include "tablecells.h"
 #include "types.h"
 
 namespace {
@@ -33,28 +34,11 @@ const sPath BUILT_IN_PATHS[PATH_WORKERS_MAX] = {
 
 const char* const PATHS_SECTION = "Main";
 
-bool isTitle(const char* title, const char* name)
-{
-    return cmpNoCase(title, name) == 0;
-}
-
-int cellInt(const char* value)
-{
-    long v = strtol(value, nullptr, 10);
-    if (v > INT_MAX)
-        return INT_MAX;
-    if (v < INT_MIN)
-        return INT_MIN;
-    return int(v);
-}
-
 // Copies at most 149 characters; a longer name is reported and cut.
-void copyName(char* buffer, const char* value)
+void copyName(char (&buffer)[MAP_OBJECT_NAME_MAX], const char* value)
 {
     ASSERT(strlen( value ) < MAP_OBJECT_NAME_MAX);
-    size_t n = strnlen(value, MAP_OBJECT_NAME_MAX - 1);
-    memcpy(buffer, value, n);
-    buffer[n] = '\0';
+    cellText(buffer, value);
 }
 
 // The slot of an animation title, -1 for none.
@@ -110,9 +94,7 @@ void cMapObjectsManager::LoadFile(const char* file, int script)
     mScript = script;
     mRow = 0;
     mRowState = ROW_NO_ID;
-    cCSVParser csv;
-    csv.Parse(file, this);
-    csv.Free();
+    loadTable(file, this);
 }
 
 void cMapObjectsManager::OnRowEnd()

@@ -8,24 +8,9 @@
 #include "engine/core/report.h"
 #include "engine/core/strutil.h"
 #include "framework/utils.h"
+#include "tablecells.h"
 
 namespace {
-
-// The usual leading-number rule, held to the int range: empty or text gives 0.
-int cellInt(const char* value)
-{
-    long v = strtol(value, nullptr, 10);
-    if (v > INT_MAX)
-        return INT_MAX;
-    if (v < INT_MIN)
-        return INT_MIN;
-    return int(v);
-}
-
-bool isTitle(const char* title, const char* name)
-{
-    return cmpNoCase(title, name) == 0;
-}
 
 // The text behind a case-sensitive prefix found anywhere in the title, null when absent.
 const char* behindPrefix(const char* title, const char* prefix)
@@ -142,9 +127,7 @@ void cMapsManager::LoadFile(const char* file, int parseMode)
     mLevel = 0;
     mMission = 0;
     mIsRowValid = true;
-    cCSVParser csv;
-    csv.Parse(file, this);
-    csv.Free();
+    loadTable(file, this);
 }
 
 void cMapsManager::OnRowEnd()

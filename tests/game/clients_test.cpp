@@ -4,19 +4,15 @@
 
 #include "clientsmanager.h"
 #include "support/report_capture.h"
+#include "table_fixtures.h"
 
 namespace {
-
-std::string fixture(const std::string& name)
-{
-    return std::string(QUARTER_FIXTURES_DIR) + "/tables/" + name;
-}
 
 TEST(ClientTable, RowsAreClientTypesInOrder)
 {
     cClientManager table;
     cReportCapture rc;
-    table.Load(fixture("clients_basic.csv").c_str());
+    table.Load(tableFixture("clients_basic.csv").c_str());
     // The zero wait of row 2 is stored and reported; NOTE is reported once per data row.
     std::vector<std::string> expected(6, "!\"INCORRECT CLIENT TITLE!\"");
     expected.insert(expected.begin() + 1, "0 < mInfos[ mFieldNum ].mWaitTimeMax");
@@ -45,7 +41,7 @@ TEST(ClientTable, SeventhRowIsReportedAndDropped)
 {
     cClientManager table;
     cReportCapture rc;
-    table.Load(fixture("clients_seven.csv").c_str());
+    table.Load(tableFixture("clients_seven.csv").c_str());
     EXPECT_EQ(rc.Exprs(), std::vector<std::string>(2, "mFieldNum < CLIENT_TYPES_MAX"));
     EXPECT_EQ(table.GetInfo(6).mCar, 6);
     EXPECT_EQ(table.GetInfo(1).mCar, 1);
@@ -55,7 +51,7 @@ TEST(ClientTable, TextsKeepTheirTerminator)
 {
     cClientManager table;
     cReportCapture rc;
-    table.Load(fixture("clients_long.csv").c_str());
+    table.Load(tableFixture("clients_long.csv").c_str());
     EXPECT_EQ(rc.Exprs(), (std::vector<std::string>{"strlen( value ) < CLIENT_BUFF_MAX", "value[ 0 ] != '\\0'"}));
     EXPECT_EQ(std::string(table.GetInfo(1).mId), std::string(99, 'I'));
     EXPECT_STREQ(table.GetInfo(1).mIconBuilding, "");
@@ -66,7 +62,7 @@ TEST(ClientTable, BadTypeIsReportedAndGivesTypeOne)
     cClientManager table;
     {
         cReportCapture loading;
-        table.Load(fixture("clients_basic.csv").c_str());
+        table.Load(tableFixture("clients_basic.csv").c_str());
     }
     cReportCapture rc;
     EXPECT_STREQ(table.GetInfo(0).mId, "C1");

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/core/ini.h"
+#include "engine/gfx/blit.h"
+#include "engine/gfx/display.h"
 #include "gui/fade.h"
 #include "gui/textstaticext.h"
 #include "gui/wndspriteext.h"
@@ -114,6 +116,42 @@ TEST_F(cTextWrapTest, BreaksAtSpacesAndKeepsAWideWordWhole)
     EXPECT_EQ(wrapTextLines(font, u"aaaa", 1000), std::vector<std::u16string>{u"aaaa"});
     EXPECT_TRUE(wrapTextLines(font, u"", 100).empty());
     EXPECT_TRUE(wrapTextLines(font, nullptr, 100).empty());
+}
+
+} // namespace
+
+namespace {
+
+uint16_t screenPixel(int x, int y)
+{
+    CSprite* screen = grGetScreen();
+    grSpriteLock(screen);
+    const uint16_t px = screen->mPixels[y * (screen->mPitch / 2) + x];
+    grSpriteUnlock(screen);
+    return px;
+}
+
+// The veil over a white screen: a clear one leaves it white, a half one greys it, a full one
+// blacks it out.
+TEST(cFade, AClearVeilLeavesTheScreenAsItIs)
+{
+    if (!grGetScreen())
+        grInit(1024, 768, 32, 0);
+    ASSERT_NE(grGetScreen(), nullptr);
+    struct sCase {
+        float alpha;
+        bool white, black;
+    };
+    for (const sCase& c : {sCase{0.0f, true, false}, sCase{-20.0f, true, false}, sCase{128.0f, false, false},
+                           sCase{255.0f, false, true}}) {
+        grFillRect(0, 0, 1024, 768, 0xFFFFFFFF);
+        cFade fade;
+        fade.Start(100, c.alpha, c.alpha);
+        fade.Draw();
+        const uint16_t px = screenPixel(512, 384);
+        EXPECT_EQ(px == 0xFFFF, c.white) << c.alpha;
+        EXPECT_EQ(px == 0x0000, c.black) << c.alpha;
+    }
 }
 
 } // namespace

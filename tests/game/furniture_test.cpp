@@ -6,32 +6,15 @@
 #include "engine/core/strutil.h"
 #include "furnituremanager.h"
 #include "support/report_capture.h"
+#include "table_fixtures.h"
 #include "types.h"
 
 namespace {
 
-std::string fixture(const std::string& name)
-{
-    return std::string(QUARTER_FIXTURES_DIR) + "/tables/" + name;
-}
-
-// The building ids of the shipped tables, without the building factory.
-int fixtureBuilding(const char* id)
-{
-    static const char* const IDS[] = {"HOUSE1", "HOUSE2", "HOUSE3", "HOUSE4", "HOUSE5", "HOUSE6",
-                                      "HOUSE7", "HOUSE8", "SHOP", "WAREHOUSE", "GARAGE", "BANK",
-                                      "RESTAURANT", "REPAIRSTATION", "MAJORITY", "LANDMARK", "POWER", "WATER"};
-    for (int i = 0; i < 18; ++i)
-        if (cmpNoCase(id, IDS[i]) == 0)
-            return i + 1;
-    reportAssert("!\"CAN'T FIND BUILDING BY ID!\"", __FILE__, __LINE__);
-    return 0;
-}
-
 TEST(FurnitureTable, RowsArePiecesByPositionAndGroupsIgnoreCase)
 {
     cFurnitureManager table(fixtureBuilding);
-    table.LoadFile(fixture("furniture_reordered.csv").c_str(), GAME_MODE_ARCADE);
+    table.LoadFile(tableFixture("furniture_reordered.csv").c_str(), GAME_MODE_ARCADE);
     // The FURNITURE column says 3, 1, 2; the rows are still furniture 1, 2, 3.
     EXPECT_STREQ(table.GetIniSection(1), "Sec_A");
     EXPECT_STREQ(table.GetIniSection(2), "Sec_B");
@@ -50,10 +33,10 @@ TEST(FurnitureTable, ParamFollowsTheModeLastSet)
 {
     cFurnitureManager table(fixtureBuilding);
     cReportCapture rc;
-    table.LoadFile(fixture("furniture_arcade.csv").c_str(), GAME_MODE_ARCADE);
+    table.LoadFile(tableFixture("furniture_arcade.csv").c_str(), GAME_MODE_ARCADE);
     // BOGUS is no building id: reported once per row, nothing stored.
     EXPECT_EQ(rc.Exprs(), std::vector<std::string>(2, "!\"CAN'T FIND BUILDING BY ID!\""));
-    table.LoadFile(fixture("furniture_casual.csv").c_str(), GAME_MODE_CASUAL);
+    table.LoadFile(tableFixture("furniture_casual.csv").c_str(), GAME_MODE_CASUAL);
 
     // The casual file was read last; the mode decides what is read.
     EXPECT_EQ(table.GetFurnitureParam(1, 1), 10);
@@ -69,7 +52,7 @@ TEST(FurnitureTable, ParamFollowsTheModeLastSet)
 TEST(FurnitureTable, BadIdsAreReportedAndFallBack)
 {
     cFurnitureManager table(fixtureBuilding);
-    table.LoadFile(fixture("furniture_reordered.csv").c_str(), GAME_MODE_ARCADE);
+    table.LoadFile(tableFixture("furniture_reordered.csv").c_str(), GAME_MODE_ARCADE);
     cReportCapture rc;
     EXPECT_STREQ(table.GetIniSection(31), "Sec_A");
     EXPECT_EQ(table.GetGroup(0), 0);
@@ -83,7 +66,7 @@ TEST(FurnitureTable, RowsBeyondThirtyAreReportedAndDropped)
 {
     cFurnitureManager table(fixtureBuilding);
     cReportCapture rc;
-    table.LoadFile(fixture("furniture_31rows.csv").c_str(), GAME_MODE_ARCADE);
+    table.LoadFile(tableFixture("furniture_31rows.csv").c_str(), GAME_MODE_ARCADE);
     // Both cells of row 31; furniture 1 keeps its own zone.
     EXPECT_EQ(rc.Exprs(), std::vector<std::string>(2, "mRow < FURNITURE_MAX"));
     EXPECT_EQ(table.GetZone(1), 1);
@@ -94,7 +77,7 @@ TEST(FurnitureTable, LongTextsAreReportedAndCut)
 {
     cFurnitureManager table(fixtureBuilding);
     cReportCapture rc;
-    table.LoadFile(fixture("furniture_long.csv").c_str(), GAME_MODE_ARCADE);
+    table.LoadFile(tableFixture("furniture_long.csv").c_str(), GAME_MODE_ARCADE);
     EXPECT_EQ(rc.Exprs(), (std::vector<std::string>{"strlen( value ) < FURNITURE_BUFF_MAX",
                                                     "strlen( value ) < FURNITURE_GROUP_NAME_MAX"}));
     EXPECT_EQ(std::string(table.GetIniSection(1)), std::string(99, 'S'));

@@ -5,7 +5,7 @@
 #include "gamecursor.h"
 #include "gameinit.h"
 #include "gui/screenroot.h"
-#include "gui/startscreen.h"
+#include "gui/logo.h"
 #include "playerlist.h"
 #include "shell_env.h"
 
@@ -34,9 +34,10 @@ TEST_F(cGameStartTest, QuickStartWithoutACurrentPlayerMakesTheNormalStart)
         gb_PlayerList.SetCurPlayer(index);
         gameQuickStart();
         ASSERT_EQ(gb_RootWnd->ChildCount(), 1) << index;
-        EXPECT_NE(dynamic_cast<UIStartScreen*>(gb_RootWnd->Child(0)), nullptr);
-        // Nothing of the quick start ran: no stage was loaded by it.
-        EXPECT_EQ(static_cast<UIStartScreen*>(gb_RootWnd->Child(0))->mStage, 1);
+        // The normal start's first logo: nothing of the quick start ran, no stage was loaded by it.
+        const cLogo* logo = dynamic_cast<cLogo*>(gb_RootWnd->Child(0));
+        ASSERT_NE(logo, nullptr) << index;
+        EXPECT_EQ(logo->mIndex, 0);
         EXPECT_NE(GetGameCursor(), nullptr);
         CloseAllMenus();
     }

@@ -6,33 +6,17 @@
 #include "engine/core/strutil.h"
 #include "map/mapsmanager.h"
 #include "support/report_capture.h"
+#include "table_fixtures.h"
 
 namespace {
-
-std::string fixture(const std::string& name)
-{
-    return std::string(QUARTER_FIXTURES_DIR) + "/tables/" + name;
-}
-
-int fixtureBuilding(const char* id)
-{
-    static const char* const IDS[] = {"HOUSE1", "HOUSE2", "HOUSE3", "HOUSE4", "HOUSE5", "HOUSE6",
-                                      "HOUSE7", "HOUSE8", "SHOP", "WAREHOUSE", "GARAGE", "BANK",
-                                      "RESTAURANT", "REPAIRSTATION", "MAJORITY", "LANDMARK", "POWER", "WATER"};
-    for (int i = 0; i < 18; ++i)
-        if (cmpNoCase(id, IDS[i]) == 0)
-            return i + 1;
-    reportAssert("!\"CAN'T FIND BUILDING BY ID!\"", __FILE__, __LINE__);
-    return 0;
-}
 
 class MapBalance : public ::testing::Test {
 protected:
     void SetUp() override
     {
         cReportCapture rc;
-        mTable.LoadFile(fixture("balance_arcade.csv").c_str(), GAME_MODE_ARCADE);
-        mTable.LoadFile(fixture("balance_casual.csv").c_str(), GAME_MODE_CASUAL);
+        mTable.LoadFile(tableFixture("balance_arcade.csv").c_str(), GAME_MODE_ARCADE);
+        mTable.LoadFile(tableFixture("balance_casual.csv").c_str(), GAME_MODE_CASUAL);
         mLoadReports = rc.Exprs();
     }
     cMapsManager mTable{fixtureBuilding};
@@ -118,7 +102,7 @@ TEST(MapBalanceCursor, CellsFollowTheCursorOfTheRowBefore)
 {
     cMapsManager table(fixtureBuilding);
     cReportCapture rc;
-    table.LoadFile(fixture("balance_cursor.csv").c_str(), GAME_MODE_ARCADE);
+    table.LoadFile(tableFixture("balance_cursor.csv").c_str(), GAME_MODE_ARCADE);
     EXPECT_EQ(rc.Exprs(), std::vector<std::string>{"check( mLevel, mMission )"});
     // GOAL_MONEY stands before LEVEL_MISSION, so each value lands in the record of the row before;
     // the 400 after the bad 10|1 is dropped.
@@ -132,7 +116,7 @@ TEST(MapBalanceCursor, UnknownIdAndGoalOrderFallToTheFirstSlot)
 {
     cMapsManager table(fixtureBuilding);
     cReportCapture rc;
-    table.LoadFile(fixture("balance_bad_titles.csv").c_str(), GAME_MODE_ARCADE);
+    table.LoadFile(tableFixture("balance_bad_titles.csv").c_str(), GAME_MODE_ARCADE);
     EXPECT_EQ(rc.Exprs(), (std::vector<std::string>{"!\"CAN'T FIND BUILDING BY ID!\"", "isBuildingDBG( building )",
                                                     "!\"ARRAY OUT OF BOUNDS!\"", "!\"ARRAY OUT OF BOUNDS!\""}));
     EXPECT_EQ(table.GetGoal(0, 0, 1), 6);

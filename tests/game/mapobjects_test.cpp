@@ -10,13 +10,9 @@
 #include "engine/core/ini.h"
 #include "map/mapobjectsmanager.h"
 #include "support/report_capture.h"
+#include "table_fixtures.h"
 
 namespace {
-
-std::string fixture(const std::string& name)
-{
-    return std::string(QUARTER_FIXTURES_DIR) + "/tables/" + name;
-}
 
 const char* fixtureProviderSection(int provider)
 {
@@ -44,7 +40,7 @@ TEST(CarKinds, CarRowsFillTheirRecords)
 {
     cMapObjectsManager m;
     cReportCapture rc;
-    m.LoadFile(fixture("cars.csv").c_str(), SCRIPT_CARS);
+    m.LoadFile(tableFixture("cars.csv").c_str(), SCRIPT_CARS);
     EXPECT_EQ(rc.Exprs(), std::vector<std::string>(2, "!\"INCORRECT TITLE!\""));  // COLOR, per row
     ASSERT_EQ(m.GetCarTypesCount(), 2);
     const sCarInfo* service = m.GetCarInfo(0);
@@ -65,7 +61,7 @@ TEST(CarKinds, CellsBeforeTheRowsIdAreDropped)
 {
     cMapObjectsManager m;
     cReportCapture rc;
-    m.LoadFile(fixture("cars_no_id.csv").c_str(), SCRIPT_CARS);
+    m.LoadFile(tableFixture("cars_no_id.csv").c_str(), SCRIPT_CARS);
     EXPECT_EQ(rc.Exprs(), std::vector<std::string>(2, "mRowState == ROW_OPEN"));
     ASSERT_EQ(m.GetCarTypesCount(), 2);
     // Each TYPE came before its row's ID; the VELOCITY after it reached the new record.
@@ -79,7 +75,7 @@ TEST(CarKinds, AnEleventhTypeIsRejected)
 {
     cMapObjectsManager m;
     cReportCapture rc;
-    m.LoadFile(fixture("cars_eleven.csv").c_str(), SCRIPT_CARS);
+    m.LoadFile(tableFixture("cars_eleven.csv").c_str(), SCRIPT_CARS);
     EXPECT_EQ(rc.Exprs(), std::vector<std::string>{"infos.size() < size_t(MAP_OBJECT_TYPES_MAX)"});
     EXPECT_EQ(m.GetCarTypesCount(), MAP_OBJECT_TYPES_MAX);
     EXPECT_EQ(m.GetCarInfo(9)->mType, 9 % 5 + 1);
@@ -91,7 +87,7 @@ TEST(CarKinds, AnEleventhTypeIsRejected)
 TEST(ManKinds, ManRowsFillTheirSlotsAndIgnoreOtherTitles)
 {
     cMapObjectsManager m;
-    m.LoadFile(fixture("men.csv").c_str(), SCRIPT_MEN);
+    m.LoadFile(tableFixture("men.csv").c_str(), SCRIPT_MEN);
     ASSERT_EQ(m.GetManTypesCount(), 2);
     const sManInfo* worker = m.GetManInfo(0);
     const char* expected[MAN_ANIMS_MAX] = {"W_L", "W_R", "W_D", "W_U", "W_LB", "W_RB", "W_UB", "W_DB", "W_WORK"};
@@ -106,7 +102,7 @@ TEST(ManKinds, ManRowsFillTheirSlotsAndIgnoreOtherTitles)
 TEST(GarageCarTypes, SlotsByRowAndTheFallbackOfABadSlot)
 {
     cMapObjectsManager m;
-    m.LoadFile(fixture("carsType.csv").c_str(), SCRIPT_CARS_TYPE);
+    m.LoadFile(tableFixture("carsType.csv").c_str(), SCRIPT_CARS_TYPE);
     const int expected[GARAGE_SLOTS_MAX] = {3, 1, 2, 0, 4};
     for (unsigned slot = 0; slot < GARAGE_SLOTS_MAX; ++slot)
         EXPECT_EQ(m.GetCarsTypeEntry(slot), expected[slot]);
@@ -119,7 +115,7 @@ TEST(GarageCarTypes, AnUnknownScriptIsReported)
 {
     cMapObjectsManager m;
     cReportCapture rc;
-    m.LoadFile(fixture("carsType.csv").c_str(), 3);
+    m.LoadFile(tableFixture("carsType.csv").c_str(), 3);
     EXPECT_EQ(rc.Exprs(), std::vector<std::string>(10, "!\"INCORRECT SCRIPT\""));
 }
 
@@ -141,7 +137,7 @@ TEST(WorkerPaths, BuiltInPathsWithoutAFile)
 TEST(WorkerPaths, APathSectionEndsAtTheFirstZeroPoint)
 {
     cMapObjectsManager m;
-    m.LoadPath(2, fixture("paths/house.ini").c_str(), fixtureProviderSection);
+    m.LoadPath(2, tableFixture("paths/house.ini").c_str(), fixtureProviderSection);
     // Points 1 and 2, then (0, 0): point 4 is never read.
     EXPECT_EQ(path(m, 0, 2, 4), (std::vector<sPoint>{{10, -5}, {20, -10}}));
     // Only a point whose x and y are both 0 ends the walk.
@@ -155,7 +151,7 @@ TEST(WorkerPaths, APathSectionEndsAtTheFirstZeroPoint)
     // Another building type keeps the built-in walks.
     EXPECT_EQ(path(m, 0, 3, 4), (std::vector<sPoint>{{120, 0}, {120, -30}}));
     // Reading the file again gives the same walks, not longer ones.
-    m.LoadPath(2, fixture("paths/house.ini").c_str(), fixtureProviderSection);
+    m.LoadPath(2, tableFixture("paths/house.ini").c_str(), fixtureProviderSection);
     EXPECT_EQ(path(m, 1, 2, 9).size(), 10u);
     EXPECT_EQ(path(m, 0, 2, 4).size(), 2u);
     iniFreeAll();
@@ -164,7 +160,7 @@ TEST(WorkerPaths, APathSectionEndsAtTheFirstZeroPoint)
 TEST(WorkerPaths, PathsIniNamesAFilePerBuildingId)
 {
     const std::string dir = makeTempDir("paths");
-    const std::string file = fixture("paths/house.ini");
+    const std::string file = tableFixture("paths/house.ini");
     std::ofstream(dir + "/path.ini") << "[Main]\nHOUSE3=" << file << "\nHOUSE1=\n";
     cMapObjectsManager m;
     m.LoadPaths((dir + "/path.ini").c_str(), fixtureBuildingId, fixtureProviderSection);
@@ -187,7 +183,7 @@ TEST(CarKinds, GarageAnimIsTheLeftUpBody)
     cMapObjectsManager m;
     {
         cReportCapture loading;
-        m.LoadFile(fixture("cars.csv").c_str(), SCRIPT_CARS);
+        m.LoadFile(tableFixture("cars.csv").c_str(), SCRIPT_CARS);
     }
     const std::string table = makeTempDir("caranims") + "/animations.csv";
     {

@@ -10,23 +10,15 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "engine/core/ini.h"
 #include "engine/core/profile.h"
 #include "playerprofile.h"
+#include "support/file_text.h"
 #include "support/report_capture.h"
-
-inline std::string readAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-inline void writeAll(const std::string& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
+#include "support/scoped_env.h"
 
 // Counts the renames onto profile.ini in the folder since construction: every save of the file
 // is one (it is written to a temporary and renamed over the old one).
@@ -75,21 +67,11 @@ protected:
     void SetUp() override
     {
         mRoot = makeTempDir("player");
-        const char* old = std::getenv("XDG_DATA_HOME");
-        mHadXdg = old != nullptr;
-        if (old)
-            mOldXdg = old;
-        setenv("XDG_DATA_HOME", (mRoot + "/xdg").c_str(), 1);
+        mXdgEnv.emplace("XDG_DATA_HOME", (mRoot + "/xdg").c_str());
         writeAll(mRoot + "/game.ini", "[main]\r\nname=Quarter Test\r\n");
         mStore.InitPath((mRoot + "/game.ini").c_str());
     }
-    void TearDown() override
-    {
-        if (mHadXdg)
-            setenv("XDG_DATA_HOME", mOldXdg.c_str(), 1);
-        else
-            unsetenv("XDG_DATA_HOME");
-    }
+    void TearDown() override { mXdgEnv.reset(); }
 
     std::string Profile() const { return readAll(mStore.File()); }
     // Replaces profile.ini and drops the cached copy.
@@ -104,8 +86,8 @@ protected:
         return std::string(QUARTER_FIXTURES_DIR) + "/profile/" + name;
     }
 
-    std::string mRoot, mOldXdg;
-    bool mHadXdg = false;
+    std::string mRoot;
+    std::optional<cScopedEnv> mXdgEnv;
     cIniCache mCache;
     cProfileStore mStore{&mCache};
     std::string mSounds = Fixture("sounds.ini");

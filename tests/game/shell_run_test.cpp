@@ -23,7 +23,14 @@
 #include "engine/sys/startup.h"
 #include "gameframe.h"
 #include "gamemessage.h"
+#include "framework/animationmanager.h"
+#include "gui/dialog.h"
+#include "gui/firstscreen.h"
+#include "gui/logo.h"
+#include "gui/mainmenu.h"
+#include "gui/playermenu.h"
 #include "gui/screenroot.h"
+#include "gui/zenimenu.h"
 #include "map/mapsmanager.h"
 #include "playerprofile.h"
 #include "servicesmanager.h"
@@ -44,6 +51,99 @@ void pushKey(SDL_Keycode key, bool down, uint16_t mod = KMOD_NONE)
     e.key.keysym.mod = mod;
     SDL_PushEvent(&e);
 }
+
+void pushText(const char* text)
+{
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::snprintf(e.text.text, sizeof(e.text.text), "%s", text);
+    SDL_PushEvent(&e);
+}
+
+void pushMouse(Uint32 type, int x, int y)
+{
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = x;
+        e.motion.y = y;
+    } else {
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = x;
+        e.button.y = y;
+    }
+    SDL_PushEvent(&e);
+}
+
+// A left click at the centre of the widget, as the pointer would make it.
+void pushClick(const UIWnd* wnd)
+{
+    ASSERT_NE(wnd, nullptr);
+    const int x = wnd->mX + wnd->Width() / 2, y = wnd->mY + wnd->Height() / 2;
+    pushMouse(SDL_MOUSEMOTION, x, y);
+    pushMouse(SDL_MOUSEBUTTONDOWN, x, y);
+    pushMouse(SDL_MOUSEBUTTONUP, x, y);
+}
+
+void pushPress(SDL_Keycode key)
+{
+    pushKey(key, true);
+    pushKey(key, false);
+}
+
+// The screen on top of the root, when it is a T.
+template <typename T> T* topScreen()
+{
+    const int n = gb_RootWnd ? gb_RootWnd->ChildCount() : 0;
+    return n > 0 ? dynamic_cast<T*>(gb_RootWnd->Child(n - 1)) : nullptr;
+}
+
+// A run driven by what is on the screen rather than by frame numbers: each step waits until its
+// condition has held for settle frames, then acts once, and the next step begins.
+struct sRunStep {
+    const char* mName;
+    std::function<bool()> mReady;
+    std::function<void()> mAct;
+    int mSettle = 0;
+};
+
+class cStepDriver {
+public:
+    explicit cStepDriver(std::vector<sRunStep> steps) : mSteps(std::move(steps)) {}
+
+    void Frame(int frame)
+    {
+        if (Done() || !mSteps[mNext].mReady()) {
+            mHeld = 0;
+            return;
+        }
+        if (mHeld++ < mSteps[mNext].mSettle)
+            return;
+        mSteps[mNext].mAct();
+        mFrames.push_back(frame);
+        ++mNext;
+        mHeld = 0;
+    }
+    bool Done() const { return mNext == mSteps.size(); }
+    // The name of the step the run stopped at.
+    const char* Waiting() const { return Done() ? "none" : mSteps[mNext].mName; }
+
+    // The script that calls the driver on every frame up to last.
+    tScript Script(int last)
+    {
+        tScript script;
+        for (int f = 1; f <= last; ++f)
+            script[f] = [this, f] { Frame(f); };
+        return script;
+    }
+
+    std::vector<sRunStep> mSteps;
+    size_t mNext = 0;
+    int mHeld = 0;
+    std::vector<int> mFrames; // the frame each step acted in
+};
 
 class cShellRun : public testing::Test {
 protected:
@@ -136,26 +236,53 @@ protected:
     bool mHadXdg = false;
 };
 
+// No input at all: the splash times out, the first screen loads the five stages and times out,
+// and the main menu comes up; closing the window then shuts everything down cleanly.
 TEST_F(cShellRun, StartsLoadsEveryStageAndLeavesTheFirstStartProfile)
 {
-    bool rootShown = false;
+    std::vector<std::string> seen;
+    int stagesDone = 0;
+    bool clouds = false, animations = false;
     int missionTime = 0;
-    std::string provider;
-    std::string building;
-    tScript script;
-    script[10] = [&] {
-        rootShown = gb_RootWnd && gb_RootWnd->ChildCount() == 1;
-        provider = getProviderIniSection(1);
-        building = GetBuildFactory().GetId(1);
-        missionTime = getMissionTime(0, 0);
+    std::string provider, building;
+    int closeAt = -1;
+    auto watch = [&](int frame) {
+        const char* kind = topScreen<cLogo>()          ? "logo"
+                           : topScreen<UIFirstScreen>() ? "first"
+                           : topScreen<UIMainMenu>()    ? "main"
+                                                        : "other";
+        if (seen.empty() || seen.back() != kind)
+            seen.push_back(kind);
+        if (UIFirstScreen* first = topScreen<UIFirstScreen>())
+            if (first->mPhase == UIFirstScreen::PHASE_PRESS_ANY_KEY)
+                stagesDone = first->mStage - 1;
+        if (topScreen<UIMainMenu>() && closeAt < 0) {
+            closeAt = frame + 60; // past the menu's fade-in and the name dialog's opening
+            provider = getProviderIniSection(1);
+            building = GetBuildFactory().GetId(1);
+            missionTime = getMissionTime(0, 0);
+            animations = getAnimation("Menu_ZeniEyes") != nullptr;
+            clouds = menuClouds()[0].mSprite != nullptr;
+        }
+        if (frame == closeAt)
+            platPostQuit();
     };
-    Run(script, 20, [&](int frames) {
-        EXPECT_EQ(frames, 20);
-        EXPECT_TRUE(rootShown);
+    const int last = 1200;
+    tScript script;
+    for (int f = 1; f <= last; ++f)
+        script[f] = [&watch, f] { watch(f); };
+    Run(script, last, [&](int frames) {
+        EXPECT_EQ(seen, (std::vector<std::string>{"logo", "first", "main"}));
+        EXPECT_EQ(stagesDone, 5);
+        EXPECT_GT(closeAt, 0);
+        EXPECT_EQ(frames, closeAt);
+        EXPECT_TRUE(animations);
         EXPECT_FALSE(provider.empty());
         EXPECT_FALSE(building.empty());
         EXPECT_GT(missionTime, 0);
+        EXPECT_TRUE(clouds);
         EXPECT_EQ(gb_RootWnd, nullptr);
+        EXPECT_EQ(menuClouds()[0].mSprite, nullptr);
     });
     const std::string profile = ProfileText();
     EXPECT_NE(profile.find("main_isFirstStart=0"), std::string::npos) << profile;
@@ -163,15 +290,74 @@ TEST_F(cShellRun, StartsLoadsEveryStageAndLeavesTheFirstStartProfile)
     EXPECT_NE(profile.find("1Score_score9="), std::string::npos) << profile;
 }
 
-TEST_F(cShellRun, EscAfterLoadingEndsTheProgramThroughAnEmptyRoot)
+// A first start played through: a key skips the splash, keys while the stages load are ignored,
+// a key after them opens the main menu, whose name dialog takes a name; the player menu is
+// visited; Yes in the exit dialog empties the root, which ends the program on its own.
+TEST_F(cShellRun, AFirstStartThroughTheNameDialogAndThePlayerMenuEndsThroughTheExitDialog)
 {
-    tScript script;
-    script[2] = [] { pushKey(SDLK_ESCAPE, true); }; // during loading: ignored
-    script[3] = [] { pushKey(SDLK_ESCAPE, false); };
-    script[10] = [] { pushKey(SDLK_ESCAPE, true); };
-    script[11] = [] { pushKey(SDLK_ESCAPE, false); };
-    // The release reaches the screen before frame 12, whose updates find the root empty.
-    Run(script, 100, [](int frames) { EXPECT_EQ(frames, 12); });
+    auto mainMenu = [] {
+        UIMainMenu* m = topScreen<UIMainMenu>();
+        return m && !m->mClosing ? m : nullptr;
+    };
+    auto modal = [mainMenu]() -> UIWnd* { return mainMenu() ? mainMenu()->mModal : nullptr; };
+    bool fadedDuringLoading = false;
+    cStepDriver driver({
+        {"logo", [] { return topScreen<cLogo>() != nullptr; }, [] { pushPress(SDLK_a); }, 2},
+        {"loading",
+         [] {
+             UIFirstScreen* f = topScreen<UIFirstScreen>();
+             return f && f->mPhase == UIFirstScreen::PHASE_LOADING;
+         },
+         [] { pushPress(SDLK_SPACE); }},
+        {"press any key",
+         [&] {
+             UIFirstScreen* f = topScreen<UIFirstScreen>();
+             fadedDuringLoading = fadedDuringLoading || (f && f->mPhase == UIFirstScreen::PHASE_FADING);
+             return f && f->mPhase == UIFirstScreen::PHASE_PRESS_ANY_KEY;
+         },
+         [] { pushPress(SDLK_SPACE); }, 2},
+        {"name dialog",
+         [modal] {
+             auto* d = dynamic_cast<UIDialogPlayer*>(modal());
+             return d && d->mFrame.IsOpen();
+         },
+         [] {
+             pushText("Anna");
+             pushPress(SDLK_RETURN);
+         }},
+        {"welcome",
+         [mainMenu] {
+             UIMainMenu* m = mainMenu();
+             return m && !m->mModal && !m->FindChild("Welcome")->mHidden &&
+                    std::u16string(m->FindChild("Name")->mText) == u"Anna";
+         },
+         [mainMenu] { pushClick(mainMenu()->FindChild("Player")); }, 2},
+        {"player menu",
+         [] {
+             UIPlayerMenu* p = topScreen<UIPlayerMenu>();
+             return p && !p->mClosing;
+         },
+         [] { pushClick(topScreen<UIPlayerMenu>()->FindChild("PlayerSelect")); }, 10},
+        {"main menu again", [mainMenu] { return mainMenu() != nullptr; },
+         [mainMenu] { pushClick(mainMenu()->FindChild("Exit")); }, 45},
+        {"exit dialog",
+         [modal] {
+             auto* d = dynamic_cast<UIDialogExit*>(modal());
+             return d && d->mFrame.IsOpen();
+         },
+         [modal] { pushClick(static_cast<UIBaseMenu*>(modal())->FindChild("DialogExitYes")); }},
+    });
+    const int last = 2000;
+    Run(driver.Script(last), last, [&](int frames) {
+        EXPECT_TRUE(driver.Done()) << "stopped at " << driver.Waiting();
+        EXPECT_FALSE(fadedDuringLoading);
+        // The program ended itself, well before the window would have been closed.
+        EXPECT_LT(frames, last);
+        EXPECT_LT(frames, driver.mFrames.back() + 200);
+        EXPECT_EQ(gb_RootWnd, nullptr);
+    });
+    const std::string profile = ProfileText();
+    EXPECT_NE(profile.find("[Anna]"), std::string::npos) << profile;
 }
 
 TEST_F(cShellRun, AltEnterSwitchesOnlyAtTheEndOfTheFrame)

@@ -7,23 +7,13 @@
 #include <string>
 
 #include "engine/core/file.h"
+#include "support/file_text.h"
 #include "support/report_capture.h"
 #include "tools/packz/pack.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void writeAll(const std::string& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
 
 std::string pattern(size_t n)
 {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "engine/core/ini.h"
+#include "support/file_text.h"
 #include "support/report_capture.h"
 
 namespace {
@@ -15,17 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kFixtures = std::string(QUARTER_FIXTURES_DIR) + "/core/ini/";
-
-std::string readAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void writeAll(const std::string& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
 
 // Runs the test from another folder, so relative names like data/translation.ini hit fixtures.
 class cScopedCwd {

@@ -9,17 +9,12 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "support/file_text.h"
 #include "support/report_capture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 std::vector<std::string> lines(const std::string& text)
 {

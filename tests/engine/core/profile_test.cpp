@@ -10,26 +10,18 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "engine/core/ini.h"
 #include "engine/core/profile.h"
+#include "support/file_text.h"
 #include "support/report_capture.h"
+#include "support/scoped_env.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void writeAll(const std::string& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
 
 ino_t inodeOf(const std::string& path)
 {
@@ -44,19 +36,9 @@ protected:
     {
         mRoot = makeTempDir("profile");
         mXdg = mRoot + "/xdg";
-        const char* old = std::getenv("XDG_DATA_HOME");
-        mHadXdg = old != nullptr;
-        if (old)
-            mOldXdg = old;
-        setenv("XDG_DATA_HOME", mXdg.c_str(), 1);
+        mXdgEnv.emplace("XDG_DATA_HOME", mXdg.c_str());
     }
-    void TearDown() override
-    {
-        if (mHadXdg)
-            setenv("XDG_DATA_HOME", mOldXdg.c_str(), 1);
-        else
-            unsetenv("XDG_DATA_HOME");
-    }
+    void TearDown() override { mXdgEnv.reset(); }
     void Init(const std::string& mainSection = "name=Quarter Test\r\n")
     {
         const std::string gameIni = mRoot + "/game.ini";
@@ -64,8 +46,8 @@ protected:
         mStore.InitPath(gameIni.c_str());
     }
 
-    std::string mRoot, mXdg, mOldXdg;
-    bool mHadXdg = false;
+    std::string mRoot, mXdg;
+    std::optional<cScopedEnv> mXdgEnv;
     cIniCache mCache;
     cProfileStore mStore{&mCache};
 };

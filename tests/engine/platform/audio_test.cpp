@@ -10,6 +10,7 @@
 
 #include "engine/platform/plat_audio.h"
 #include "support/report_capture.h"
+#include "support/scoped_env.h"
 
 namespace {
 
@@ -29,30 +30,6 @@ void feed(void* user, int16_t* out, int frames)
     ++f->mCalls;
 }
 
-// Sets an environment variable for the scope of a test.
-class cEnv {
-public:
-    cEnv(const char* name, const char* value) : mName(name)
-    {
-        const char* old = std::getenv(name);
-        mHad = old != nullptr;
-        if (old)
-            mOld = old;
-        setenv(name, value, 1);
-    }
-    ~cEnv()
-    {
-        if (mHad)
-            setenv(mName.c_str(), mOld.c_str(), 1);
-        else
-            unsetenv(mName.c_str());
-    }
-
-private:
-    std::string mName, mOld;
-    bool mHad = false;
-};
-
 bool waitForCalls(const sFeed& f, int calls)
 {
     for (int i = 0; i < 1000 && f.mCalls < calls; ++i)
@@ -63,9 +40,9 @@ bool waitForCalls(const sFeed& f, int calls)
 TEST(PlatAudio, CallbackFeedsTheDiskDriverOurFrames)
 {
     std::string file = makeTempDir("audio") + "/out.raw";
-    cEnv driver("SDL_AUDIODRIVER", "disk");
-    cEnv out("SDL_DISKAUDIOFILE", file.c_str());
-    cEnv delay("SDL_DISKAUDIODELAY", "1");
+    cScopedEnv driver("SDL_AUDIODRIVER", "disk");
+    cScopedEnv out("SDL_DISKAUDIOFILE", file.c_str());
+    cScopedEnv delay("SDL_DISKAUDIODELAY", "1");
     sFeed f;
     ASSERT_TRUE(platAudioOpen(feed, &f));
     EXPECT_TRUE(platAudioIsOpen());
@@ -89,7 +66,7 @@ TEST(PlatAudio, CallbackFeedsTheDiskDriverOurFrames)
 
 TEST(PlatAudio, OpenFailsWithoutAUsableDriver)
 {
-    cEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+    cScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
     sFeed f;
     EXPECT_FALSE(platAudioOpen(feed, &f));
     EXPECT_FALSE(platAudioIsOpen());

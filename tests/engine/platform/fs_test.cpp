@@ -9,22 +9,13 @@
 #include <string>
 
 #include "engine/platform/plat_fs.h"
+#include "support/file_text.h"
 #include "support/report_capture.h"
+#include "support/scoped_env.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void writeAll(const std::string& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
 
 int entriesIn(const std::string& dir)
 {
@@ -35,33 +26,6 @@ int entriesIn(const std::string& dir)
     }
     return n;
 }
-
-// Sets or clears an environment variable for the test's lifetime.
-class cScopedEnv {
-public:
-    cScopedEnv(const char* name, const char* value) : mName(name)
-    {
-        const char* old = std::getenv(name);
-        mHad = old != nullptr;
-        if (old)
-            mOld = old;
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~cScopedEnv()
-    {
-        if (mHad)
-            setenv(mName.c_str(), mOld.c_str(), 1);
-        else
-            unsetenv(mName.c_str());
-    }
-
-private:
-    std::string mName, mOld;
-    bool mHad = false;
-};
 
 TEST(PlatFs, ResolveNames)
 {

@@ -16,10 +16,7 @@ void cEngineTest::SetUp()
     mRoot = makeTempDir("sys");
     std::vector<char> buf(4096);
     mOldCwd = getcwd(buf.data(), buf.size()) ? buf.data() : ".";
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    mHadXdg = xdg != nullptr;
-    mOldXdg = xdg ? xdg : "";
-    setenv("XDG_DATA_HOME", (mRoot + "/xdg").c_str(), 1);
+    mXdgEnv.emplace("XDG_DATA_HOME", (mRoot + "/xdg").c_str());
     mLockDir = mRoot + "/lock";
     ASSERT_EQ(chdir(mRoot.c_str()), 0);
     recorderReset();
@@ -35,10 +32,7 @@ void cEngineTest::TearDown()
 {
     platSetFakeClock(false);
     platSetWaitHook(nullptr);
-    if (mHadXdg)
-        setenv("XDG_DATA_HOME", mOldXdg.c_str(), 1);
-    else
-        unsetenv("XDG_DATA_HOME");
+    mXdgEnv.reset();
     EXPECT_EQ(chdir(mOldCwd.c_str()), 0);
 }
 

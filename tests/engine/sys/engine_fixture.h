@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "recording_hooks.h"
+#include "support/scoped_env.h"
 
 class cEngineTest : public testing::Test {
 protected:
@@ -22,8 +24,7 @@ protected:
 
     std::string mRoot;
     std::string mOldCwd;
-    std::string mOldXdg;
-    bool mHadXdg = false;
+    std::optional<cScopedEnv> mXdgEnv;
     std::string mLockDir;
 };
 

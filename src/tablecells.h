@@ -1,0 +1,54 @@
+#pragma once
+// Loading a data table and reading its cells: the pieces every table manager shares.
+
+#include <climits>
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/core/report.h"
+#include "engine/core/strutil.h"
+#include "framework/csvparser.h"
+
+// One file through a parser of its own, every cell to the builder.
+inline void loadTable(const char* file, cCSVBuilder* builder)
+{
+    cCSVParser csv;
+    csv.Parse(file, builder);
+    csv.Free();
+}
+
+// Column titles compare without case.
+inline bool isTitle(const char* title, const char* name)
+{
+    return cmpNoCase(title, name) == 0;
+}
+
+// Leading-digits conversion (optional sign, digits; no digits gives 0), held to the int range.
+inline int cellInt(const char* value)
+{
+    long v = strtol(value ? value : "", nullptr, 10);
+    if (v > INT_MAX)
+        return INT_MAX;
+    if (v < INT_MIN)
+        return INT_MIN;
+    return int(v);
+}
+
+// Keeps at most N - 1 characters; a longer text is cut (the columns that check it have reported).
+template <size_t N> void cellText(char (&buffer)[N], const char* value)
+{
+    const char* v = value ? value : "";
+    size_t n = strnlen(v, N - 1);
+    memcpy(buffer, v, n);
+    buffer[n] = '\0';
+}
+
+// A cell the table has no room for is reported and dropped, so it cannot overwrite good data.
+inline bool cellFits(int index, int size)
+{
+    if (0 <= index && index < size)
+        return true;
+    ASSERT(!"ARRAY OUT OF BOUNDS!");
+    return false;
+}
