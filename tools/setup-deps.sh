@@ -13,20 +13,25 @@ for p in "${PACKAGES[@]}"; do
   fi
 done
 
+cannot_install() {
+  echo "Cannot install the missing packages ($1). Run:"
+  echo "  sudo apt-get install -y ${missing[*]}"
+  exit 1
+}
+
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing missing packages: ${missing[*]}"
   if [ "$(id -u)" -eq 0 ]; then
     SUDO=()
-  elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+  elif command -v sudo >/dev/null 2>&1 && { sudo -n true 2>/dev/null || [ -t 0 ]; }; then
+    # Without a cached password sudo asks for one on the terminal.
     SUDO=(sudo)
   else
-    echo "Cannot install packages (not root, no sudo). Run:"
-    echo "  sudo apt-get install -y ${missing[*]}"
-    exit 1
+    cannot_install "not root, and no sudo that can run here"
   fi
   export DEBIAN_FRONTEND=noninteractive
   "${SUDO[@]}" apt-get update -qq || true
-  "${SUDO[@]}" apt-get install -y -qq "${missing[@]}"
+  "${SUDO[@]}" apt-get install -y -qq "${missing[@]}" || cannot_install "apt-get failed"
 fi
 
 build="$1"; shift

@@ -7,12 +7,13 @@
 
 void ErrorMessageBox(const char* format, ...)
 {
-    char text[256];
-    va_list args;
-    va_start(args, format);
-    const int n = std::vsnprintf(text, sizeof(text), format ? format : "", args);
-    va_end(args);
-    if (n < 0)
-        text[0] = 0;
+    char text[256] = {};
+    if (format) {
+        va_list args;
+        va_start(args, format);
+        if (std::vsnprintf(text, sizeof(text), format, args) < 0)
+            text[0] = 0;
+        va_end(args);
+    }
     sysMessageBox(text, "Error", MSGBOX_ERROR);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/gfx/blit_pixel.h"
 
+#include <bit>
 #include <cstring>
 #include <type_traits>
 
@@ -277,6 +278,45 @@ void copyRows(const sBlitJob& j)
         std::memmove(drow, srow, 2 * static_cast<size_t>(j.mCols));
 }
 
+// One scaled row of plain pixels: four fetches make one 64-bit store.
+void scaledCopyRow(uint16_t* d, const uint8_t* srow, int cols, int32_t u, int32_t step)
+{
+    const sFetchDirect fetch;
+    int i = 0;
+    if constexpr (std::endian::native == std::endian::little)
+    {
+        for (; i + 4 <= cols; i += 4, u += 4 * step)
+        {
+            const uint64_t w = uint64_t{fetch(srow, u >> 16)} | uint64_t{fetch(srow, (u + step) >> 16)} << 16 |
+                               uint64_t{fetch(srow, (u + 2 * step) >> 16)} << 32 |
+                               uint64_t{fetch(srow, (u + 3 * step) >> 16)} << 48;
+            std::memcpy(d + i, &w, sizeof w);
+        }
+    }
+    for (; i < cols; ++i, u += step)
+        d[i] = fetch(srow, u >> 16);
+}
+
+// Scaled opaque copy; a destination row showing the same source row as the one before copies it.
+void scaledCopyRows(const sBlitJob& j)
+{
+    const size_t rowBytes = 2 * static_cast<size_t>(j.mCols);
+    uint16_t* drow = j.mDst;
+    const uint16_t* prev = nullptr;
+    ptrdiff_t prevSy = -1;
+    int32_t v = j.mV;
+    for (int r = 0; r < j.mRows; ++r, drow += j.mDstRowStep, v += j.mYStep)
+    {
+        const ptrdiff_t sy = v >> 16;
+        if (sy == prevSy)
+            std::memcpy(drow, prev, rowBytes);
+        else
+            scaledCopyRow(drow, j.mSrc + sy * j.mSrcPitch, j.mCols, j.mU, j.mXStep);
+        prev = drow;
+        prevSy = sy;
+    }
+}
+
 template <class Fetch> bool runCopy(const sBlitJob& j, const Fetch& fetch)
 {
     if (j.mTransparentBlack)
@@ -284,8 +324,11 @@ template <class Fetch> bool runCopy(const sBlitJob& j, const Fetch& fetch)
         runRows(j, fetch, sOpCopyKeyedRow{});
         return true;
     }
-    if (!j.mPalette && j.mXStep == 0x10000 && j.mYStep == 0x10000 && j.mDstColStep == 1 && j.mDstRowStep > 0)
+    const bool direct = !j.mPalette && j.mDstColStep == 1;
+    if (direct && j.mXStep == 0x10000 && j.mYStep == 0x10000 && j.mDstRowStep > 0)
         copyRows(j);
+    else if (direct)
+        scaledCopyRows(j);
     else
         runRows(j, fetch, sOpCopy{});
     return true;

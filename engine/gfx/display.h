@@ -16,7 +16,7 @@ constexpr uint32_t GR_SURFACE_SYSTEMMEMORY = 0x800;
 void grInit(int width, int height, int bpp, int fullScreen, void* window = nullptr);
 // Gives the main window the frame and size for a client area of width x height.
 void grSetWindowSize(int width, int height, int fullScreen);
-// A width x height RGB565 surface; null for a size of 0 or one past 16384.
+// A width x height RGB565 surface; null for a side of 0 or one past 32767 (sprite sizes are 16-bit).
 cSurface* grCreateSurface(int width, int height, uint32_t caps);
 // Presents the screen's clip rectangle 1:1; the rest of the window keeps its old content.
 void grFlip();

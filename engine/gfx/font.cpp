@@ -207,11 +207,14 @@ void CGraphFont::ReadMetrics(const char* data, size_t size, const std::string& p
             logPrintf("Font %s: glyph index %d outside 0..%d skipped\n", path.c_str(), index, mGlyphCount - 1);
             continue;
         }
-        const sGlyphPos pos{static_cast<uint16_t>(f[1]), static_cast<uint16_t>(f[2])};
-        const uint16_t metric = fontPackMetric(f[4], f[3], f[5]);
-        // Glyphs reaching out of the image stay empty.
+        sGlyphPos pos{static_cast<uint16_t>(f[1]), static_cast<uint16_t>(f[2])};
+        uint16_t metric = fontPackMetric(f[4], f[3], f[5]);
+        // A glyph reaching out of the image is emptied, also when an earlier record filled it.
         if (pos.mX + fontGlyphWidth(metric) > imageWidth || pos.mY + height > imageHeight)
-            continue;
+        {
+            pos = sGlyphPos{};
+            metric = 0;
+        }
         mGlyphPos[index] = pos;
         mGlyphMetric[index] = metric;
     }

@@ -100,24 +100,26 @@ constexpr uint32_t MK_SHIFT = 0x4;
 constexpr uint32_t MK_CONTROL = 0x8;
 constexpr uint32_t MK_MBUTTON = 0x10;
 
-constexpr int32_t KEYDATA_ALT = 1 << 29;
-constexpr int32_t KEYDATA_REPEAT = 1 << 30;
-constexpr int32_t KEYDATA_UP = static_cast<int32_t>(0x80000000u);
-
-// Keys carry no pointer position: an off-screen point, so hit tests never take a key for a click.
-constexpr int KEY_POINT = -32768;
-
 // Points pack as signed 16-bit halves: x low, y high.
-inline int32_t platPackPoint(int x, int y)
+constexpr int32_t platPackPoint(int x, int y)
 {
     return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint16_t>(x)) |
                                 (static_cast<uint32_t>(static_cast<uint16_t>(y)) << 16));
 }
-inline int platPointX(int32_t lparam) { return static_cast<int16_t>(lparam & 0xFFFF); }
-inline int platPointY(int32_t lparam)
+constexpr int platPointX(int32_t lparam) { return static_cast<int16_t>(lparam & 0xFFFF); }
+constexpr int platPointY(int32_t lparam)
 {
     return static_cast<int16_t>((static_cast<uint32_t>(lparam) >> 16) & 0xFFFF);
 }
+
+// Keys carry no pointer position, yet the game unpacks every key message's lparam as a point for
+// its hit tests. So key and character messages carry the off-screen point (KEY_POINT, KEY_POINT);
+// the key flags live in its high half, where they keep y far off-screen.
+constexpr int KEY_POINT = -32768;
+constexpr int32_t KEYDATA_NOPOINT = platPackPoint(KEY_POINT, KEY_POINT);
+constexpr int32_t KEYDATA_ALT = 1 << 29;     // Alt held
+constexpr int32_t KEYDATA_REPEAT = 1 << 30;  // the key was down before: auto-repeat, and every key up
+constexpr int32_t KEYDATA_UP = static_cast<int32_t>(0x80000000u); // part of KEYDATA_NOPOINT
 
 enum ePlatEvent {
     PLAT_EV_NONE = 0,
@@ -130,7 +132,7 @@ enum ePlatEvent {
     PLAT_EV_DISPLAY_CHANGE, // display mode or layout changed
     PLAT_EV_KEY_DOWN,       // wparam virtual key, lparam key data
     PLAT_EV_KEY_UP,
-    PLAT_EV_CHAR,           // wparam Unicode code point (may be above 255)
+    PLAT_EV_CHAR,           // wparam Unicode code point (may be above 255), lparam key data
     PLAT_EV_MOUSE_MOVE,     // wparam MK_ flags, lparam packed point
     PLAT_EV_BUTTON_DOWN,    // wparam 1 left, 2 right, 4 middle; lparam packed point
     PLAT_EV_BUTTON_UP,

@@ -50,12 +50,10 @@ void translateWindow(const SDL_WindowEvent& w)
 
 int32_t keyData(const SDL_KeyboardEvent& k, bool up)
 {
-    int32_t data = 1; // repeat count
+    int32_t data = KEYDATA_NOPOINT;
     if (k.keysym.mod & KMOD_ALT)
         data |= KEYDATA_ALT;
-    if (up)
-        data |= KEYDATA_REPEAT | KEYDATA_UP;
-    else if (k.repeat)
+    if (up || k.repeat)
         data |= KEYDATA_REPEAT;
     return data;
 }
@@ -102,7 +100,7 @@ void translateText(const char* text)
             cp = *p;
             i = 1;
         }
-        push(PLAT_EV_CHAR, cp, 0);
+        push(PLAT_EV_CHAR, cp, KEYDATA_NOPOINT);
         p += i;
     }
 }

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -19,8 +20,22 @@ std::string gb_LockPath;
 
 void onRaiseSignal(int) { gb_RaiseRequested = true; }
 
+// File names stay well below the file system's 255 bytes.
+constexpr size_t kLockNameMax = 200;
+
+uint64_t nameHash(const std::string& name)
+{
+    uint64_t h = 1469598103934665603ull; // FNV-1a
+    for (unsigned char c : name) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
 // The window name is outside input: every byte that could leave the folder or confuse a shell
-// is written as %XX, which keeps different names apart.
+// is written as %XX, which keeps different names apart. A name too long for a file name (up to
+// 1023 characters are allowed) keeps its start and adds a hash of the whole.
 std::string lockFileName(const std::string& name)
 {
     static const char hex[] = "0123456789ABCDEF";
@@ -35,6 +50,12 @@ std::string lockFileName(const std::string& name)
             out += hex[c >> 4];
             out += hex[c & 15];
         }
+    }
+    if (out.size() > kLockNameMax) {
+        char tail[20];
+        std::snprintf(tail, sizeof tail, "~%016llx", static_cast<unsigned long long>(nameHash(name)));
+        out.resize(kLockNameMax - 17);
+        out += tail;
     }
     return out + ".lock";
 }

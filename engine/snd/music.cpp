@@ -44,10 +44,20 @@ bool isOggName(const char* name)
     return n > 3 && std::strcmp(name + n - 4, ".ogg") == 0;
 }
 
+// Forgets the track queued behind a cross-fade: once the current track changes, stops or fades out
+// on its own, a later fade end must not bring the old request back.
+void dropNext()
+{
+    sMusicState& m = musState();
+    sndRelease(m.mNext.Get());
+    m.mNext = sTrack{};
+}
+
 // Switches the current track, handing the old one to the collector.
 void replaceCurrent(const char* name)
 {
     sMusicState& m = musState();
+    dropNext();
     if (CSoundDX* old = m.mCurrent.Get())
         sndMarkTemp(old);
     m.mCurrent.Set(musGet(name), name);
@@ -91,8 +101,7 @@ void musPlay(const char* name, int crossFade, int loop)
     if (!name || sameName)
         return;
     if (crossFade) {
-        if (CSoundDX* pending = m.mNext.Get())
-            sndRelease(pending);
+        dropNext();
         m.mNext.Set(musGet(name), name);
         m.mNextLoop = loop;
         sndStart(current, -1);
@@ -122,6 +131,7 @@ void musOnFadeEnd()
 void musFadeOut()
 {
     std::lock_guard<std::recursive_mutex> guard(sndLock());
+    dropNext();
     CSoundDX* current = musState().mCurrent.Get();
     if (sndIsPlaying(current))
         sndFade(current, 2, nullptr);
@@ -130,6 +140,7 @@ void musFadeOut()
 void musStop()
 {
     std::lock_guard<std::recursive_mutex> guard(sndLock());
+    dropNext();
     sndRelease(musState().mCurrent.Get());
     musState().mCurrent = sTrack{};
 }

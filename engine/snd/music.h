@@ -7,9 +7,10 @@
 constexpr const char* MUS_SCRIPT_FILE = "data/snd/music.ini";
 
 void musPlay(const char* name, int crossFade, int loop);
-// Fades the current track out (it stays the current track).
+// Fades the current track out (it stays the current track); a track queued behind a cross-fade is
+// dropped.
 void musFadeOut();
-// Releases the current track at once.
+// Releases the current track, and one queued behind a cross-fade, at once.
 void musStop();
 int musIsPlaying();
 CSoundDX* musGet(const char* name);

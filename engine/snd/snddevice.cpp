@@ -56,7 +56,7 @@ void cSndBuffer::unlock(const sSndLock& region)
     if (region.mPtr1 != mStaging.data())
         return;
     uint8_t* dst = mSamples->data();
-    // lock made the staging area exactly as long as the two pieces, the second one starting at 0
+    // lock made the staging area exactly as long as the two spans, the second one starting at 0
     const uint32_t staged = static_cast<uint32_t>(mStaging.size());
     const uint32_t first = std::min({region.mLen1, mSize - mStagingOffset, staged});
     std::memcpy(dst + mStagingOffset, mStaging.data(), first);

@@ -20,7 +20,7 @@ constexpr int32_t SND_VOLUME_MAX = 0;
 constexpr uint32_t SND_FREQ_MIN = 100;
 constexpr uint32_t SND_FREQ_MAX = 100000;
 
-// The one or two pieces of a locked region (two when it wraps the end of the buffer).
+// The one or two spans of a locked region (two when it wraps the end of the buffer).
 struct sSndLock {
     uint8_t* mPtr1 = nullptr;
     uint32_t mLen1 = 0;

@@ -67,6 +67,8 @@ void sndStop(CSoundDX* sound)
     if (!sound)
         return;
     sound->Set(SND_QUANT, false);
+    // stopped while the window was inactive: it stays stopped when the window comes back
+    sound->Set(SND_PAUSED_INACTIVE | SND_WAS_QUANT, false);
     if (!sound->mBuffer)
         return;
     sound->mBuffer->stop();

@@ -21,9 +21,11 @@ struct sSndState {
     uint64_t mNextSerial = 1;
 
     // The sound thread; its stop flag and wake-up are outside the sound lock, so sndDone can stop it
-    // while a pass (and a callback in it) holds the lock.
+    // while a pass (and a callback in it) holds the lock. Each thread has a flag of its own: one told
+    // to stop from its own callback finishes its pass detached, and a thread started meanwhile must
+    // not clear its flag.
     std::thread mThread;
-    std::atomic<bool> mStop{false};
+    std::shared_ptr<std::atomic<bool>> mStop;
     std::mutex mWakeMutex;
     std::condition_variable mWake;
 };
@@ -38,7 +40,7 @@ float sndCategoryVolume(int category);
 void sndRegister(CSound* sound);
 // Loads the sound's file into a static buffer or a ring (silent sounds get none); false on failure.
 bool sndLoad(CSoundDX* sound);
-// Reads bytes of the file into the buffer at offset (two pieces when it wraps the ring).
+// Reads bytes of the file into the buffer at offset (two spans when it wraps the ring).
 void sndFill(CSoundDX* sound, uint32_t offset, uint32_t bytes);
 // Starts the sound thread unless it runs; stops it and waits for the end of its pass.
 void sndThreadStart();

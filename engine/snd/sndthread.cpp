@@ -79,14 +79,14 @@ void serviceSlot(CSoundDX* s, int slot)
     fadeStep(s);
 }
 
-void threadProc()
+void threadProc(std::shared_ptr<std::atomic<bool>> stop)
 {
     sSndState& s = sndState();
     platThreadBoost();
-    while (!s.mStop) {
+    while (!*stop) {
         sndPass();
         std::unique_lock<std::mutex> lock(s.mWakeMutex);
-        s.mWake.wait_for(lock, std::chrono::milliseconds(SND_PASS_MS), [&s] { return s.mStop.load(); });
+        s.mWake.wait_for(lock, std::chrono::milliseconds(SND_PASS_MS), [&stop] { return stop->load(); });
     }
 }
 
@@ -120,8 +120,8 @@ void sndThreadStart()
     sSndState& s = sndState();
     if (s.mThread.joinable())
         return;
-    s.mStop = false;
-    s.mThread = std::thread(threadProc);
+    s.mStop = std::make_shared<std::atomic<bool>>(false);
+    s.mThread = std::thread(threadProc, s.mStop);
 }
 
 void sndThreadStop()
@@ -131,7 +131,7 @@ void sndThreadStop()
         return;
     {
         std::lock_guard<std::mutex> lock(s.mWakeMutex);
-        s.mStop = true;
+        *s.mStop = true;
     }
     s.mWake.notify_all();
     if (s.mThread.get_id() == std::this_thread::get_id()) {

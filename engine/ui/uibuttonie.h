@@ -1,5 +1,5 @@
 #pragma once
-// A stretchable three-piece button: a left end, the state sprite stretched over the middle and a
+// A stretchable three-sprite button: a left end, the state sprite stretched over the middle and a
 // right end, per state (end sprites in slots 4..7 for the left, 8..11 for the right).
 
 #include "engine/ui/uibutton.h"

@@ -1,7 +1,7 @@
 #pragma once
-// A one-line text field drawn as a three-piece button; its caption is the text. The cursor is a
-// character index, kept within the text at every use; the caret blinks 512 ms on, 512 ms off
-// while the field is active or pressed.
+// A one-line text field drawn as a stretchable three-sprite button; its caption is the text. The
+// cursor is a character index, kept within the text at every use; the caret blinks 512 ms on,
+// 512 ms off while the field is active or pressed.
 
 #include "engine/ui/uibuttonie.h"
 

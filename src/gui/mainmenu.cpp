@@ -108,8 +108,7 @@ void UIMainMenu::Choose(int action)
 
 void UIMainMenu::StartGame(int mode)
 {
-    if (!HasTarget(MAIN_ACTION_START))
-        return;
+    // The choice of mode is kept even while the screens it leads to are not there yet.
     gb_CurPlayerProfile.Load();
     gb_CurPlayerProfile.SetMode(mode);
     gb_CurPlayerProfile.Save();

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 
 namespace fs = std::filesystem;
 
@@ -95,6 +96,9 @@ struct sPlanted {
     const char* mExpected;  // a substring of one problem
 };
 
+// Test listings show the fault's name, not the record's bytes.
+void PrintTo(const sPlanted& p, std::ostream* os) { *os << p.mName; }
+
 class DataCheckPlanted : public ::testing::TestWithParam<sPlanted> {};
 
 TEST_P(DataCheckPlanted, IsFound) {
@@ -150,6 +154,8 @@ const sPlanted kPlanted[] = {
      "does not divide into 7 frames"},
     {"debug_flag_missing", [](const std::string& r) { replaceInFile(r + "/data/debug.ini", "map_ShowAxis=0\n", ""); },
      "no [main] map_ShowAxis"},
+    {"debug_flag_on", [](const std::string& r) { replaceInFile(r + "/data/debug.ini", "main_ShowFPS=0\n", "main_ShowFPS=1\n"); },
+     "developer flag on in the shipped set: main_ShowFPS"},
     {"quoted_value", [](const std::string& r) { replaceInFile(r + "/data/version.ini", "build=1", "build=\"1\""); },
      "quoted value"},
 };

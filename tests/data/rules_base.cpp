@@ -79,8 +79,11 @@ DATA_RULE("base: version and developer flags") {
             if (!v->Get("version", key) || v->Get("version", key)->empty())
                 dc.Problem("data/version.ini", std::string("no [version] ") + key);
     if (const sIniFile* d = dc.Ini("data/debug.ini"))
-        for (const std::string& flag : kDebugFlags)
-            if (!d->Get("main", flag)) dc.Problem("data/debug.ini", "no [main] " + flag);
+        for (const std::string& flag : kDebugFlags) {
+            const std::string* v = d->Get("main", flag);
+            if (!v) dc.Problem("data/debug.ini", "no [main] " + flag);
+            else if (std::atoi(v->c_str()) != 0) dc.Problem("data/debug.ini", "developer flag on in the shipped set: " + flag);
+        }
     if (const sIniFile* s = dc.Ini("data/sounds/sounds.ini")) {
         const std::string* pf = s->Get("main", "pan_factor");
         if (!pf || std::atof(pf->c_str()) == 0) dc.Problem("data/sounds/sounds.ini", "[main] pan_factor missing or 0");

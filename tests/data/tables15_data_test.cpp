@@ -17,9 +17,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -243,9 +246,23 @@ struct sPlantedTableFault {
     const char* mExpected;  // a substring of one problem
 };
 
+void PrintTo(const sPlantedTableFault& f, std::ostream* os) { *os << f.mName; }
+
 void appendTo(const std::string& path, const std::string& text)
 {
     std::ofstream(path, std::ios::app | std::ios::binary) << text;
+}
+
+void replaceIn(const std::string& path, const std::string& from, const std::string& to)
+{
+    std::string text;
+    {
+        std::ifstream in(path, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from << " not in " << path;
+    std::ofstream(path, std::ios::binary) << text.replace(at, from.size(), to);
 }
 
 const sPlantedTableFault PLANTED[] = {
@@ -275,6 +292,47 @@ const sPlantedTableFault PLANTED[] = {
     {"cells beyond the titles",
      [](const std::string& root) { appendTo(root + "/" + CLIENTS_FILE, "X;Y;1;5;6;extra\n"); },
      "data/clients.csv: row 7 has cells beyond the titles"},
+    {"demolish car out of place",
+     [](const std::string& root) { replaceIn(root + "/" + CARS_FILE, "\nDEMOLISH;3;", "\nDEMOLISH;1;"); },
+     "data/cars.csv: car type 4 is not the demolish car (TYPE 3)"},
+    {"client in a service car",
+     [](const std::string& root) {
+         replaceIn(root + "/" + CLIENTS_FILE, "STUDENT;ClientIcon_Student;60000;5;", "STUDENT;ClientIcon_Student;60000;0;");
+     },
+     "data/clients.csv: client 1: CAR is no client car"},
+    {"mission bounds reversed",
+     [](const std::string& root) {
+         std::ifstream in(root + "/" + MAP_BALANCE_CASUAL_FILE);
+         std::vector<std::vector<std::string>> rows = csvRows(std::string(std::istreambuf_iterator<char>(in), {}));
+         in.close();
+         // RENT_TRY_MIN above RENT_TRY_MAX in the first row, mission 1|1.
+         size_t min = 0;
+         while (rows[0][min] != "RENT_TRY_MIN")
+             ++min;
+         rows[1][min] = std::to_string(std::stoi(rows[1][min + 1]) + 1);
+         std::string text;
+         for (const std::vector<std::string>& row : rows) {
+             for (size_t c = 0; c < row.size(); ++c)
+                 text += (c ? ";" : "") + row[c];
+             text += "\n";
+         }
+         std::ofstream(root + "/" + MAP_BALANCE_CASUAL_FILE) << text;
+     },
+     "data/mapBalance_casual.csv: mission 1|1: a MIN above its MAX"},
+    {"more furniture groups than zones",
+     [](const std::string& root) {
+         std::ifstream in(root + "/" + FURNITURE_FILE);
+         std::vector<std::vector<std::string>> rows = csvRows(std::string(std::istreambuf_iterator<char>(in), {}));
+         in.close();
+         std::string text;
+         for (size_t r = 0; r < rows.size(); ++r) {
+             for (size_t c = 0; c < rows[r].size(); ++c)
+                 text += (c ? ";" : "") + (r && c + 1 == rows[r].size() ? "Group" + std::to_string(r) : rows[r][c]);
+             text += "\n";
+         }
+         std::ofstream(root + "/" + FURNITURE_FILE) << text;
+     },
+     "data/furniture.csv: 30 groups, not 1 to 20"},
 };
 
 class PlantedTableFault : public ::testing::TestWithParam<sPlantedTableFault> {};
@@ -285,6 +343,10 @@ TEST_P(PlantedTableFault, IsFound)
     const std::string root = makeTempDir("tables15");
     fs::create_directories(root + "/data");
     for (const char* table : TABLES)
+        fs::copy_file(std::string(QUARTER_BUILD_DIR) + "/" + table, root + "/" + table);
+    // The ids of the mission columns.
+    for (const char* table : {BUILDINGS_COMMON_FILE, BUILDINGS_ARCADE_FILE, BUILDINGS_CASUAL_FILE, GROUNDS_FILE,
+                              BUILDINGS_DEPENDS_FILE, BUILDINGS_GIFT_ARCADE_FILE, BUILDINGS_GIFT_CASUAL_FILE})
         fs::copy_file(std::string(QUARTER_BUILD_DIR) + "/" + table, root + "/" + table);
     fs::copy(std::string(QUARTER_BUILD_DIR) + "/data/paths", root + "/data/paths", fs::copy_options::recursive);
     GetParam().mPlant(root);
@@ -383,4 +445,129 @@ DATA_RULE("tables: furniture sections are not service sections")
     for (const std::string& name : sectionsOf(FURNITURE_FILE))
         if (services.count(name))
             dc.Problem(FURNITURE_FILE, "INI_SECTION " + name + " is also a service's section");
+}
+
+namespace {
+
+using tProblems15 = std::vector<std::pair<std::string, std::string>>;
+
+// The factory whose ids the rule's tables are read with (the lookups take plain functions).
+const cBuildFactory* gb_RuleFactory = nullptr;
+
+int ruleBuildingType(const char* id)
+{
+    return gb_RuleFactory ? gb_RuleFactory->GetBuildingByID(id) : 0;
+}
+
+void checkCarRoles(const cMapObjectsManager& kinds, tProblems15& out)
+{
+    const int cars = kinds.GetCarTypesCount();
+    if (cars <= CAR_TYPE_OBSTACLE_REMOVER || cars > MAP_OBJECT_TYPES_MAX) {
+        out.push_back({CARS_FILE, std::to_string(cars) + " car types: the demolish and remover rows need 7 to 10"});
+        return;
+    }
+    if (kinds.GetCarInfo(CAR_TYPE_DEMOLISH)->mType != CAR_DEMOLISH)
+        out.push_back({CARS_FILE, "car type 4 is not the demolish car (TYPE 3)"});
+    if (kinds.GetCarInfo(CAR_TYPE_OBSTACLE_REMOVER)->mType != CAR_OBSTACLE_REMOVER)
+        out.push_back({CARS_FILE, "car type 6 is not the obstacle remover (TYPE 4)"});
+    for (unsigned slot = 0; slot < GARAGE_SLOTS_MAX; ++slot) {
+        const int type = kinds.GetCarsTypeEntry(slot);
+        if (type < 0 || type >= cars || kinds.GetCarInfo(unsigned(type))->mType != CAR_SERVICE)
+            out.push_back({CARS_TYPE_FILE, "garage slot " + std::to_string(slot) + " names no service car"});
+    }
+    if (kinds.GetManTypesCount() < 1 || kinds.GetManTypesCount() > MAP_OBJECT_TYPES_MAX)
+        out.push_back({MEN_FILE, std::to_string(kinds.GetManTypesCount()) + " man types, not 1 to 10"});
+}
+
+void checkClients(const cClientManager& clients, const cMapObjectsManager& kinds, tProblems15& out)
+{
+    for (int c = 1; c <= CLIENT_TYPES_MAX; ++c) {
+        const sClientInfo& info = clients.GetInfo(c);
+        const std::string where = "client " + std::to_string(c) + ": ";
+        if (info.mCar < 0 || info.mCar >= kinds.GetCarTypesCount() ||
+            kinds.GetCarInfo(unsigned(info.mCar))->mType != CAR_CLIENT)
+            out.push_back({CLIENTS_FILE, where + "CAR is no client car"});
+        if (info.mMan < 0 || info.mMan >= kinds.GetManTypesCount())
+            out.push_back({CLIENTS_FILE, where + "MAN is no man type"});
+    }
+}
+
+// Every mission offers a building, has a goal and draws between ordered bounds.
+void checkMission(const sMapInfo& m, const char* file, const std::string& where, tProblems15& out)
+{
+    const std::pair<int, int> pairs[] = {
+        {m.mBuildingsWithClientsMin, m.mBuildingsWithClientsMax}, {m.mRentTryMin, m.mRentTryMax},
+        {m.mUpgradeTryMin, m.mUpgradeTryMax}, {m.mResourceUpgradeTryMin, m.mResourceUpgradeTryMax},
+        {m.mUpgradeWaitMin, m.mUpgradeWaitMax}, {m.mResourceUpgradeWaitMin, m.mResourceUpgradeWaitMax},
+        {m.mNumOfAskBeforeLeaveMin, m.mNumOfAskBeforeLeaveMax}, {m.mWeatherClearPeriodMin, m.mWeatherClearPeriodMax},
+        {m.mWeatherRainPeriodMin, m.mWeatherRainPeriodMax}, {m.mBrokePeriodMin[0], m.mBrokePeriodMax[0]},
+        {m.mBrokePeriodMin[1], m.mBrokePeriodMax[1]},
+    };
+    for (const auto& [low, high] : pairs)
+        if (low > high) {
+            out.push_back({file, where + "a MIN above its MAX"});
+            break;
+        }
+    bool available = false;
+    int goals = m.mGoalMoney > 0 ? 1 : 0;
+    for (size_t b = 0; b < size_t(MAP_BUILDINGS_MAX); ++b) {
+        available = available || m.mAvail[b];
+        goals += (m.mGoal[b] > 0) + (m.mGoalUpgrade[b] > 0);
+    }
+    if (!available)
+        out.push_back({file, where + "no building available"});
+    if (goals < 1)
+        out.push_back({file, where + "no goal"});
+}
+
+// Loads the tables of a data root with their real loaders; reports become problems.
+tProblems15 tables15Problems(const std::string& root)
+{
+    tProblems15 out;
+    const std::string cwd = std::filesystem::current_path().string();
+    iniFreeAll();
+    if (chdir(root.c_str()) != 0)
+        return {{root, "cannot enter the data root"}};
+    auto factory = std::make_unique<cBuildFactory>();
+    {
+        // The building table's own reports are its rule's business.
+        cReportCapture buildingReports;
+        factory->Load();
+    }
+    gb_RuleFactory = factory.get();
+    {
+        cReportCapture rc;
+        cFurnitureManager furniture(ruleBuildingType);
+        furniture.Load();
+        if (furniture.GetGroupsAmount() < 1 || furniture.GetGroupsAmount() > FURNITURE_GROUPS_MAX)
+            out.push_back({FURNITURE_FILE, std::to_string(furniture.GetGroupsAmount()) + " groups, not 1 to 20"});
+        cMapObjectsManager kinds;
+        kinds.Load();
+        checkCarRoles(kinds, out);
+        cClientManager clients;
+        clients.Load();
+        checkClients(clients, kinds, out);
+        cMapsManager balance(ruleBuildingType);
+        balance.Load();
+        for (int mode = 0; mode < GAME_MODE_MAX; ++mode)
+            for (unsigned level = 0; level < unsigned(LEVEL_MAX); ++level)
+                for (unsigned mission = 0; mission < unsigned(MISSION_MAX); ++mission)
+                    checkMission(balance.ModeInfo(mode, level, mission),
+                                 mode ? MAP_BALANCE_CASUAL_FILE : MAP_BALANCE_ARCADE_FILE,
+                                 "mission " + std::to_string(level + 1) + "|" + std::to_string(mission + 1) + ": ", out);
+        for (const sCapturedReport& r : rc.Reports())
+            out.push_back({"data", "report while loading: " + r.mExpr});
+    }
+    gb_RuleFactory = nullptr;
+    iniFreeAll();
+    [[maybe_unused]] int back = chdir(cwd.c_str());
+    return out;
+}
+
+} // namespace
+
+DATA_RULE("tables15: car roles, clients, furniture groups and missions")
+{
+    for (const auto& [file, text] : tables15Problems(dc.Root()))
+        dc.Problem(file, text);
 }

@@ -4,14 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <string>
 
 #include "engine/core/ini.h"
 #include "engine/core/profile.h"
 #include "engine/gfx/display.h"
+#include "engine/snd/music.h"
 #include "engine/snd/snd.h"
 #include "engine/ui/uidelete.h"
 #include "framework/animationmanager.h"
@@ -26,18 +25,15 @@ protected:
     void SetUp() override
     {
         cMenuEnv::SetUp();
-        static bool once = false;
-        if (!once) {
-            once = true;
+        mOwnsDisplay = grGetScreen() == nullptr;
+        if (mOwnsDisplay)
             grInit(1024, 768, 32, 0);
-            sndInitOffline(false);
-        }
+        sndInitOffline(false);
         mTemp = makeTempDir("frontend");
         const char* xdg = std::getenv("XDG_DATA_HOME");
         mHadXdg = xdg != nullptr;
         mOldXdg = xdg ? xdg : "";
         setenv("XDG_DATA_HOME", (mTemp + "/xdg").c_str(), 1);
-        ASSERT_EQ(chdir(QUARTER_BUILD_DIR), 0);
         iniFreeAll();
         profileStore().InitPath("game.ini");
         gb_PlayerList.Clear();
@@ -56,12 +52,21 @@ protected:
         uiFlushDeleted();
         UIZeniMenu::FreeClouds();
         freeAnimations();
+        // The players and the profile the screens made stay behind in the globals otherwise.
+        gb_PlayerList.Clear();
+        gb_CurPlayerProfile.Reset();
+        gb_CurPlayerProfile.setPlayerName(u"");
+        musStop();
+        sndDone();
         iniFreeAll();
         if (mHadXdg)
             setenv("XDG_DATA_HOME", mOldXdg.c_str(), 1);
         else
             unsetenv("XDG_DATA_HOME");
         cMenuEnv::TearDown();
+        // Last: it frees every sprite still registered, the menu font among them.
+        if (mOwnsDisplay)
+            grDone();
     }
 
     static void Step(int n = 1)
@@ -124,4 +129,5 @@ protected:
 
     std::string mTemp, mOldXdg;
     bool mHadXdg = false;
+    bool mOwnsDisplay = false;
 };

@@ -180,7 +180,9 @@ TEST_F(cMainMenuTest, CasualModeOpensAtTheThreshold)
         EXPECT_EQ(UIMainMenu::IsCasualLocked(), locked);
         Click(casual);
         Step(42);
-        EXPECT_EQ(Top<UIMainMenu>(), menu) << "no target for Start yet: nothing happens";
+        EXPECT_EQ(Top<UIMainMenu>(), menu) << "no target for Start yet: no fade";
+        // Only an open casual mode is chosen (and kept in the profile).
+        EXPECT_EQ(gb_CurPlayerProfile.GetMode(), locked ? GAME_MODE_ARCADE : GAME_MODE_CASUAL) << reached;
         // The tip explains the lock only while it holds.
         EXPECT_EQ(menu->mTip->IsShown(), locked) << reached;
     }

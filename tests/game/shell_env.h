@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/gfx/font.h"
 #include "gamefonts.h"
@@ -30,11 +33,15 @@ inline int& menuSleeps()
     return count;
 }
 
-// A menu test: the generated data must be there (build the data targets first).
+// A menu test: the generated data must be there (build the data targets first). It runs in the
+// build folder, whatever folder the test program was started in, and goes back afterwards.
 class cMenuEnv : public testing::Test {
 protected:
     void SetUp() override
     {
+        std::vector<char> cwd(4096);
+        mOldCwd = getcwd(cwd.data(), cwd.size()) ? cwd.data() : "";
+        ASSERT_EQ(chdir(QUARTER_BUILD_DIR), 0);
         ASSERT_TRUE(hasBuildData()) << "the generated data is missing in " << QUARTER_BUILD_DIR;
         menuSleeps() = 0;
         mOldSleep = setMenuSleep([](int ms) { menuSleeps() += ms; });
@@ -45,7 +52,11 @@ protected:
         grReleaseFont(gb_MenuSmallFont);
         gb_MenuSmallFont = nullptr;
         setMenuSleep(mOldSleep);
+        if (!mOldCwd.empty()) {
+            EXPECT_EQ(chdir(mOldCwd.c_str()), 0);
+        }
     }
 
     tMenuSleep mOldSleep = nullptr;
+    std::string mOldCwd;
 };

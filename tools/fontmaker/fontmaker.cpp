@@ -115,7 +115,13 @@ bool makeFont(const sFontDef& def, const std::string& root, std::string& list) {
     fh << face.Render(' ').mAdvance << ' ' << height << ' ' << cells.size() << '\n';
     for (const sCell& c : cells)
         fh << c.mCode << ' ' << c.mX << " 0 " << c.mOffset << ' ' << c.mWidth << ' ' << c.mKerning << '\n';
-    std::ofstream(base + ".fh", std::ios::binary) << fh.str();
+    std::ofstream out(base + ".fh", std::ios::binary | std::ios::trunc);
+    out << fh.str();
+    out.close();
+    if (!out) {
+        std::fprintf(stderr, "fontmaker: cannot write %s.fh\n", def.mName);
+        return false;
+    }
     list += "data/font/" + std::string(def.mName) + ".tga\ndata/font/" + def.mName + ".fh\n";
     return true;
 }

@@ -194,6 +194,10 @@ const sWriteCase kWriteCases[] = {
     {"missing file", nullptr, "s", "k", "v", "[s]\r\nk=v\r\n"},
     {"last value without line end", "[s]\r\na=1", "s", "a", "22", "[s]\r\na=22\r\n"},
     {"header without line end", "[s]", "s", "k", "v", "[s]\r\nk=v\r\n"},
+    {"key of a later section stays there", "[s]\r\na=1\r\n[t]\r\nk=1\r\n", "s", "k", "2",
+     "[s]\r\nk=2\r\na=1\r\n[t]\r\nk=1\r\n"},
+    {"blank lines and indent before the first key", "[s]\r\n\r\n  a=1\r\n", "s", "k", "v",
+     "[s]\r\n\r\n  k=v\r\na=1\r\n"},
     {"long value", "[s]\r\n", "s", "k", nullptr, nullptr},
 };
 
@@ -260,6 +264,30 @@ TEST(Ini, BatchWritesOnceAtTheEnd)
     EXPECT_EQ(readAll(name), "[s]\r\nk=0\r\n");
     EXPECT_TRUE(ini.EndBatch());
     EXPECT_EQ(readAll(name), "[s]\r\nk=1\r\n");
+}
+
+TEST(Ini, NestedBatchesWriteAtTheOutermostEnd)
+{
+    const std::string dir = makeTempDir("ini-batch-nest");
+    const std::string a = dir + "/a.ini", b = dir + "/b.ini";
+    cIniCache ini;
+    ini.BeginBatch();
+    ini.WriteString(a.c_str(), "s", "k", "1");
+    ini.BeginBatch();
+    ini.WriteString(b.c_str(), "s", "k", "2");
+    ini.WriteString(a.c_str(), "s", "j", "3");
+    EXPECT_TRUE(ini.EndBatch());
+    EXPECT_FALSE(fs::exists(a));
+    EXPECT_FALSE(fs::exists(b));
+    EXPECT_TRUE(ini.EndBatch());
+    EXPECT_EQ(readAll(a), "[s]\r\nj=3\r\nk=1\r\n");
+    EXPECT_EQ(readAll(b), "[s]\r\nk=2\r\n");
+    ini.WriteString(a.c_str(), "s", "k", "4"); // no batch open: written at once
+    EXPECT_EQ(readAll(a), "[s]\r\nj=3\r\nk=4\r\n");
+
+    cReportCapture rc;
+    EXPECT_FALSE(ini.EndBatch());
+    EXPECT_EQ(rc.Exprs(), std::vector<std::string>{"mBatch > 0"});
 }
 
 TEST(Ini, BatchChangePushedOutOfTheCacheIsSaved)

@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "support/file_text.h"
 #include "support/report_capture.h"
+#include "support/run_in_folder.h"
 
 namespace {
 
@@ -89,13 +90,21 @@ TEST(Log, ClosedLogDropsLaterTexts)
 
 TEST(Log, LongTextsArriveWhole)
 {
-    // The program's own log in the working folder.
     const std::string big(10000, 'q');
-    logPrintf("long: %s|%d\n", big.c_str(), 7);
-    const std::string text = readAll("gerr.log");
     const std::string expected = "long: " + big + "|7\n";
-    ASSERT_GE(text.size(), expected.size());
-    EXPECT_EQ(text.substr(text.size() - expected.size()), expected);
+    if (errorLog().IsOpen()) {
+        // This process already has its log in the working folder: check the tail there.
+        logPrintf("long: %s|%d\n", big.c_str(), 7);
+        const std::string text = readAll("gerr.log");
+        ASSERT_GE(text.size(), expected.size());
+        EXPECT_EQ(text.substr(text.size() - expected.size()), expected);
+        return;
+    }
+    const std::string dir = makeTempDir("log-long");
+    ASSERT_TRUE(runInFolder(dir, [&big] { logPrintf("long: %s|%d\n", big.c_str(), 7); }));
+    const std::vector<std::string> l = lines(readAll(dir + "/gerr.log"));
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(l[2] + "\n", expected);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/gfx/blit.h"
 
+#include "blit_reference.h"
 #include "blit_test_support.h"
 #include "engine/gfx/display.h"
 #include "support/report_capture.h"
@@ -13,45 +14,6 @@
 #include <vector>
 
 namespace {
-
-// ---- Reference arithmetic, written from the channel formulas (one channel at a time) ----
-
-constexpr int kMasks[3] = {0xF800, 0x07E0, 0x001F};
-
-int byteOf(uint32_t v, int i) { return static_cast<int>((v >> (8 * i)) & 0xFF); }
-
-uint16_t refRgb565(uint32_t colour)
-{
-    return static_cast<uint16_t>(((byteOf(colour, 2) & 0xF8) << 8) | ((byteOf(colour, 1) & 0xFC) << 3) |
-                                 (byteOf(colour, 0) >> 3));
-}
-
-uint16_t refBlend(uint16_t x, uint16_t d, int a)
-{
-    int out = 0;
-    for (int m : kMasks)
-    {
-        const int diff = (x & m) - (d & m);
-        out |= ((d & m) + (((diff * a) >> 8) & m)) & m;
-    }
-    return static_cast<uint16_t>(out);
-}
-
-uint16_t refMul(uint16_t s, uint32_t colour)
-{
-    const int r = ((s & 0xF800) * byteOf(colour, 2) >> 8) & 0xF800;
-    const int g = ((s & 0x07E0) * byteOf(colour, 1) >> 8) & 0x07E0;
-    const int b = ((s & 0x001F) * byteOf(colour, 0) >> 8) & 0x001F;
-    return static_cast<uint16_t>(r | g | b);
-}
-
-uint16_t refSum(uint16_t a, uint16_t b, uint16_t c)
-{
-    int out = 0;
-    for (int m : kMasks)
-        out |= std::min((a & m) + (b & m) + (c & m), m);
-    return static_cast<uint16_t>(out);
-}
 
 uint16_t refAdd(uint16_t s, uint32_t colour) { return refSum(s, refRgb565(colour), 0); }
 
@@ -292,6 +254,8 @@ TEST_F(BlitTest, ClipsEveryEdgeWithAndWithoutMirroring)
         {"scaled up clipped", 97, 98, 40, 27, 2, 1, 10, 9},
         {"scaled down", 101, 101, 5, 4, 0, 0, 16, 12},
         {"scaled mirrored far edge", 125, 120, -33, -21, 1, 2, 13, 9},
+        {"scaled odd width, rows repeated", 101, 101, 23, 30, 1, 1, 7, 9},
+        {"scaled mirrored y, rows repeated", 102, 99, 21, -25, 3, 2, 9, 8},
         {"outside", 141, 105, 16, 12, 0, 0, 16, 12},
     };
     for (const sGeomCase& c : cases)
@@ -402,15 +366,27 @@ TEST_F(BlitTest, UnknownModeShowsItsBoxOncePerMode)
 {
     cTestSprite src(8, 4, false);
     tagSource(src);
+    Fill(10, 10, 18, 14, 0x0001);
     cBoxCapture boxes;
-    for (int i = 0; i < 3; ++i)
-    {
-        grDrawColor(0x1E010703, 10, 10, 8, 4, src.Get(), 0, 0, 8, 4, 0x80FFFFFF, 0);
-        grDrawMode(0x1E010506, 10, 10, 8, 4, src.Get(), 0, 0, 8, 4, 0);
-    }
+    const std::string log = captureLog(makeTempDir("unknownmode"), [&] {
+        for (int i = 0; i < 3; ++i)
+        {
+            grDrawColor(0x1E010703, 10, 10, 8, 4, src.Get(), 0, 0, 8, 4, 0x80FFFFFF, 0);
+            grDrawMode(0x1E010506, 10, 10, 8, 4, src.Get(), 0, 0, 8, 4, 0);
+        }
+    });
     EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"sMaterial(7,3,1,30)", "sMaterial(5,6,1,30)"}));
     ASSERT_EQ(boxes.Boxes().size(), 2u);
     EXPECT_EQ(boxes.Boxes()[0].mCaption, "SpriteBlt Unknown material");
+    // later draws of the same modes go to the log instead, and none of them draws
+    size_t lines = 0;
+    for (size_t at = log.find("SpriteBlt Unknown material: sMaterial("); at != std::string::npos;
+         at = log.find("SpriteBlt Unknown material: sMaterial(", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 4u) << log;
+    for (int y = 10; y < 14; ++y)
+        for (int x = 10; x < 18; ++x)
+            ASSERT_EQ(At(x, y), 0x0001);
 }
 
 TEST_F(BlitTest, NullAndEmptyDrawsDoNothing)

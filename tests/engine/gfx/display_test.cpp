@@ -7,6 +7,7 @@
 #include "engine/gfx/surface.h"
 #include "engine/platform/plat.h"
 #include "engine/platform/plat_display.h"
+#include "blit_test_support.h"
 #include "image_fixtures.h"
 #include "support/report_capture.h"
 
@@ -198,6 +199,37 @@ TEST_F(DisplayTest, DoneDestroysEverySpriteAndTheScreen)
     grInit(1024, 768, 32, 0);
     ASSERT_NE(grGetScreen(), nullptr);
     EXPECT_EQ(grSpriteRegistry().At(0), grGetScreen());
+}
+
+TEST_F(DisplayTest, DumpAndShutDownListTheSpritesInTheLogWhenItIsOn)
+{
+    const std::string dir = makeTempDir("display_log");
+    const std::string a = dir + "/a.tga";
+    ASSERT_TRUE(tgaWrite(a, {{{9, 9, 9, 0}, {9, 9, 9, 0}}}, 24, false));
+    const std::string silent = captureLog(dir, [&] {
+        grInit(1024, 768, 32, 0);
+        grLoadSprite(a.c_str());
+        grDBGOut();
+        grDone();
+    });
+    EXPECT_EQ(silent.find("grDBGOut"), std::string::npos) << silent;
+    EXPECT_EQ(silent.find("grDone()"), std::string::npos) << silent;
+
+    platSetLogFlag(1);
+    const std::string log = captureLog(dir, [&] {
+        grInit(1024, 768, 32, 0);
+        grLoadSprite(a.c_str());
+        grDBGOut();
+        grDone();
+    });
+    const std::string dump = "\n---------------------- grDBGOut : START ----------------------\n"
+                             "Sprite[0]: 1024x768 \n"
+                             "Sprite[1]: 2x1 " + a + "\n"
+                             "---------------------- grDBGOut : FINISH ----------------------\n";
+    EXPECT_NE(log.find(dump), std::string::npos) << log;
+    // one line each, the screen (slot 0) not named
+    EXPECT_NE(log.find("grDone() : " + a + "\n"), std::string::npos) << log;
+    EXPECT_EQ(log.find("grDone() : \n"), std::string::npos) << log;
 }
 
 TEST_F(DisplayWindowTest, FullScreenAndBackKeepTheBackBuffer)

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -46,6 +47,17 @@ TEST_F(FontMetricsTest, NumbersAreReadAsTheirLeadingInteger)
     EXPECT_EQ(fontGlyphOffset(Metric(66)), 3);
     EXPECT_EQ(fontGlyphKerning(Metric(66)), -2);
     EXPECT_EQ(Metric(67), 0);
+}
+
+TEST_F(FontMetricsTest, SpaceAdvanceIsHalfTheHeightWhateverTheFileSays)
+{
+    const std::pair<const char*, int> cases[] = {{"3 25 0", 12}, {"40 25 0", 12}, {"0 9 0", 4}, {"7 1 0", 0}};
+    for (const auto& [text, advance] : cases)
+    {
+        Read(text);
+        EXPECT_EQ(mFont.SpaceAdvance(), advance) << text;
+        EXPECT_EQ(grFontSpaceWidth(&mFont), advance) << text;
+    }
 }
 
 TEST_F(FontMetricsTest, MetricWordsAreCappedAndPacked)
@@ -100,6 +112,11 @@ TEST_F(FontMetricsTest, BadRecordsAreSkipped)
     EXPECT_EQ(fontGlyphWidth(Metric(66)), 5);
     EXPECT_EQ(Metric(67), 0);
     EXPECT_EQ(fontGlyphWidth(Metric(68)), 3);
+    // A later record of the same glyph that reaches out of the image empties it again.
+    Read("5 10 2  70 4 6 1 5 2  70 62 0 0 5 0");
+    EXPECT_EQ(Metric(70), 0);
+    EXPECT_EQ(mFont.mGlyphPos[70].mX, 0);
+    EXPECT_EQ(mFont.mGlyphPos[70].mY, 0);
     // Fewer records than announced: the reader stops at the end.
     Read("5 10 1000000 65 0 0 0 4 0");
     EXPECT_EQ(fontGlyphWidth(Metric(65)), 4);

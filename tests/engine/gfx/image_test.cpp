@@ -7,7 +7,6 @@
 #include "image_fixtures.h"
 #include "support/report_capture.h"
 
-#include <chrono>
 #include <cstdio>
 #include <memory>
 
@@ -383,8 +382,8 @@ void redBlueNoise(int x, int y, uint8_t* out)
 
 TEST(JpegImage, ATruncatedFileEndsTheDecodeQuickly)
 {
+    // A decode waiting for bytes that never come would hang here (the test's time-out ends it).
     std::vector<uint8_t> jpg = jpegMake(128, 128, 3, redBlueNoise);
-    auto start = std::chrono::steady_clock::now();
     for (size_t keep : {jpg.size() / 2, jpg.size() - 2, jpg.size() * 3 / 4}) {
         SCOPED_TRACE(keep);
         std::vector<uint8_t> cut(jpg.begin(), jpg.begin() + static_cast<ptrdiff_t>(keep));
@@ -398,8 +397,6 @@ TEST(JpegImage, ATruncatedFileEndsTheDecodeQuickly)
         EXPECT_LE(px[124] >> 11, 5);
         EXPECT_GE(px[124] & 31, 26);
     }
-    // a hang would never get here; this only guards against busy looping on the end
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 }
 
 TEST(JpegImage, RejectedDataLeavesNoImage)

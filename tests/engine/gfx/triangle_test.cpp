@@ -1,7 +1,7 @@
 #include "engine/gfx/triangle.h"
 
+#include "blit_reference.h"
 #include "blit_test_support.h"
-#include "engine/gfx/blit_pixel.h"
 #include "support/report_capture.h"
 
 #include <gtest/gtest.h>
@@ -150,11 +150,11 @@ TEST_F(TriangleTest, BlendModesAndThresholds)
         const int a = c.mPlane * int(c.mColour >> 24) >> 8;
         uint16_t want = d;
         if (c.mMode == 0x1E010204)
-            want = a <= 7 ? d : a >= 248 ? s : pxBlend(s, d, a);
+            want = a <= 7 ? d : a >= 248 ? s : refBlend(s, d, a);
         else if (c.mMode == 0x1E010402)
-            want = c.mPlane <= 7 ? d : pxBlend(sPxMul(c.mColour)(s), d, c.mPlane);
+            want = c.mPlane <= 7 ? d : refBlend(refMul(s, c.mColour), d, c.mPlane);
         else if (c.mMode == 0x1F010401)
-            want = pxAddSat(sPxMul(c.mColour)(s), d);
+            want = refSum(refMul(s, c.mColour), d, 0);
         EXPECT_EQ(At(12, 12), want) << std::hex << c.mMode << " plane " << int(c.mPlane) << " colour " << c.mColour;
     }
 }

@@ -117,16 +117,43 @@ TEST_F(cPlatEventsTest, KeysCarryKeyDataAndAnOffScreenPoint)
     EXPECT_EQ(got[0].mX, KEY_POINT);
     EXPECT_EQ(got[0].mY, KEY_POINT);
 
-    const int32_t up = static_cast<int32_t>(0xC0000001u);
-    expectEvents(Translate(keyEvent(SDL_KEYDOWN, SDLK_ESCAPE, KMOD_NONE)),
-                 {{PLAT_EV_KEY_DOWN, 27, 1}, {PLAT_EV_CHAR, 27, 1}}, "escape");
-    expectEvents(Translate(keyEvent(SDL_KEYDOWN, SDLK_BACKSPACE, KMOD_NONE, 1)),
-                 {{PLAT_EV_KEY_DOWN, 8, 1 | KEYDATA_REPEAT}, {PLAT_EV_CHAR, 8, 1 | KEYDATA_REPEAT}},
-                 "repeated backspace");
-    expectEvents(Translate(keyEvent(SDL_KEYDOWN, SDLK_TAB, KMOD_RALT)),
-                 {{PLAT_EV_KEY_DOWN, 9, 1 | KEYDATA_ALT}}, "alt+tab has no character");
-    expectEvents(Translate(keyEvent(SDL_KEYUP, SDLK_x, KMOD_NONE)), {{PLAT_EV_KEY_UP, 88, up}}, "x up");
-    expectEvents(Translate(keyEvent(SDL_KEYDOWN, SDLK_UNKNOWN, KMOD_NONE)), {}, "unknown key");
+    struct sCase {
+        const char* mWhat;
+        SDL_Event mKey;
+        std::vector<sExpect> mOut;
+    };
+    const int32_t none = KEYDATA_NOPOINT;
+    const std::vector<sCase> cases = {
+        {"escape gives its character", keyEvent(SDL_KEYDOWN, SDLK_ESCAPE, KMOD_NONE),
+         {{PLAT_EV_KEY_DOWN, 27, none}, {PLAT_EV_CHAR, 27, none}}},
+        {"repeated backspace", keyEvent(SDL_KEYDOWN, SDLK_BACKSPACE, KMOD_NONE, 1),
+         {{PLAT_EV_KEY_DOWN, 8, none | KEYDATA_REPEAT}, {PLAT_EV_CHAR, 8, none | KEYDATA_REPEAT}}},
+        {"keypad enter", keyEvent(SDL_KEYDOWN, SDLK_KP_ENTER, KMOD_NONE),
+         {{PLAT_EV_KEY_DOWN, 13, none}, {PLAT_EV_CHAR, 13, none}}},
+        {"alt+tab has no character", keyEvent(SDL_KEYDOWN, SDLK_TAB, KMOD_RALT),
+         {{PLAT_EV_KEY_DOWN, 9, none | KEYDATA_ALT}}},
+        {"alt+enter", keyEvent(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT),
+         {{PLAT_EV_KEY_DOWN, 13, none | KEYDATA_ALT}}},
+        {"letters give no character of their own", keyEvent(SDL_KEYDOWN, SDLK_x, KMOD_NONE),
+         {{PLAT_EV_KEY_DOWN, 88, none}}},
+        {"x up", keyEvent(SDL_KEYUP, SDLK_x, KMOD_NONE), {{PLAT_EV_KEY_UP, 88, none | KEYDATA_REPEAT}}},
+        {"alt up", keyEvent(SDL_KEYUP, SDLK_LALT, KMOD_LALT),
+         {{PLAT_EV_KEY_UP, 18, none | KEYDATA_ALT | KEYDATA_REPEAT}}},
+        {"unknown key", keyEvent(SDL_KEYDOWN, SDLK_UNKNOWN, KMOD_NONE), {}},
+    };
+    for (const sCase& c : cases)
+        expectEvents(Translate(c.mKey), c.mOut, c.mWhat);
+}
+
+TEST_F(cPlatEventsTest, KeyDataIsAnOffScreenPointWhateverTheFlags)
+{
+    const int32_t flags[] = {0, KEYDATA_ALT, KEYDATA_REPEAT, KEYDATA_ALT | KEYDATA_REPEAT};
+    for (int32_t f : flags) {
+        int32_t l = KEYDATA_NOPOINT | f;
+        EXPECT_EQ(platPointX(l), KEY_POINT) << f;
+        EXPECT_LE(platPointY(l), -8192) << f;
+        EXPECT_NE(l & KEYDATA_UP, 0) << f;
+    }
 }
 
 TEST_F(cPlatEventsTest, VirtualKeyTable)
@@ -154,12 +181,13 @@ TEST_F(cPlatEventsTest, VirtualKeyTable)
 
 TEST_F(cPlatEventsTest, TextBecomesOneCharacterPerCodePoint)
 {
+    const int32_t n = KEYDATA_NOPOINT;
     expectEvents(Translate(textEvent("a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80")),
-                 {{PLAT_EV_CHAR, 'a', 0}, {PLAT_EV_CHAR, 0xE9, 0}, {PLAT_EV_CHAR, 0x20AC, 0},
-                  {PLAT_EV_CHAR, 0x1F600, 0}},
+                 {{PLAT_EV_CHAR, 'a', n}, {PLAT_EV_CHAR, 0xE9, n}, {PLAT_EV_CHAR, 0x20AC, n},
+                  {PLAT_EV_CHAR, 0x1F600, n}},
                  "utf-8");
     // A broken sequence: each byte stands for itself.
-    expectEvents(Translate(textEvent("\xC3x")), {{PLAT_EV_CHAR, 0xC3, 0}, {PLAT_EV_CHAR, 'x', 0}},
+    expectEvents(Translate(textEvent("\xC3x")), {{PLAT_EV_CHAR, 0xC3, n}, {PLAT_EV_CHAR, 'x', n}},
                  "broken utf-8");
 }
 

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "engine/core/msgbox.h"
 #include "engine/platform/plat.h"
@@ -67,16 +69,29 @@ TEST_F(cPlatWindowTest, CursorCounterCountsLikeTheClassicOne)
     EXPECT_EQ(platCursorShow(false), -2);
     EXPECT_EQ(platCursorShow(true), -1);
     EXPECT_EQ(platCursorShow(true), 0);
+    // A new start counts from 0 again.
+    platQuit();
+    ASSERT_TRUE(platInit(true));
+    EXPECT_EQ(platCursorShow(false), -1);
+}
+
+TEST_F(cPlatWindowTest, ColourCursorBecomesCurrentAndIsFreedSafely)
+{
     EXPECT_EQ(platCursorFromImage(nullptr, 2, 2, 0, 0), nullptr);
-    if (!platCursorDefault())
-        GTEST_SKIP() << "this video driver has no cursors";
     const uint32_t pixels[4] = {0xFF000000, 0xFFFFFFFF, 0xFFFFFFFF, 0xFF000000};
-    PlatCursor c = platCursorFromImage(pixels, 2, 2, 0, 0);
+    EXPECT_EQ(platCursorFromImage(pixels, 0, 2, 0, 0), nullptr);
+    if (!platCursorDefault())
+        GTEST_SKIP() << "the dummy video driver has no cursors; cRealWindowTest covers them on X";
+    PlatCursor c = platCursorFromImage(pixels, 2, 2, 1, 1);
     ASSERT_NE(c, nullptr);
     platCursorSet(c);
     EXPECT_EQ(platCursorCurrent(), c);
-    platCursorSet(platCursorDefault());
+    platCursorSet(nullptr); // ignored
+    EXPECT_EQ(platCursorCurrent(), c);
+    // Freeing the current cursor falls back to the system arrow.
     platCursorFree(c);
+    EXPECT_EQ(platCursorCurrent(), platCursorDefault());
+    platCursorFree(platCursorDefault()); // never freed
 }
 
 TEST_F(cPlatWindowTest, ClipboardKeepsText)
@@ -131,6 +146,32 @@ TEST(PlatInstance, LockFileStaysInItsFolderAndSignalsRaise)
     platInstanceUnlock();
     EXPECT_NE(stat((dir + "/locks/%2E%2E%2Fa%2Fb%20name.lock").c_str(), &st), 0);
     EXPECT_EQ(platInstanceLock("x", ""), PLAT_LOCK_FAILED);
+}
+
+// The one lock file in dir ("" when there is none or several).
+std::string onlyFile(const std::string& dir)
+{
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
+    return names.size() == 1 ? names[0] : "";
+}
+
+TEST(PlatInstance, NamesTooLongForAFileNameStillLockApart)
+{
+    std::string dir = makeTempDir("longlock");
+    // The longest window name, with bytes that are escaped to three.
+    std::string a(1023, ' '), b = a;
+    b.back() = '!';
+    ASSERT_EQ(platInstanceLock(a, dir), PLAT_LOCK_ACQUIRED);
+    std::string fileA = onlyFile(dir);
+    platInstanceUnlock();
+    ASSERT_EQ(platInstanceLock(b, dir), PLAT_LOCK_ACQUIRED);
+    std::string fileB = onlyFile(dir);
+    platInstanceUnlock();
+    EXPECT_FALSE(fileA.empty());
+    EXPECT_LE(fileA.size(), 255u);
+    EXPECT_NE(fileA, fileB);
 }
 
 TEST(PlatInstance, LockDirPrefersTheRuntimeFolder)

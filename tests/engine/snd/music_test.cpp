@@ -135,6 +135,35 @@ TEST_F(cMusicTest, ASecondCrossFadeReleasesTheQueuedTrack)
     EXPECT_EQ(musCurrent()->mFileName, "data/third.wav");
 }
 
+// A track queued behind a cross-fade must not come back at the end of a later fade-in.
+TEST_F(cMusicTest, FadeOutOrStopForgetsTheQueuedTrack)
+{
+    struct sCase {
+        const char* mWhat;
+        void (*mOp)();
+    } cases[] = {{"fade out", musFadeOut}, {"stop", musStop}};
+    for (const sCase& c : cases) {
+        musPlay("menu", 0, 1);
+        musPlay("level", 1, 1);
+        CSoundDX* level = musNext();
+        ASSERT_TRUE(level) << c.mWhat;
+        const uint64_t levelSerial = level->mSerial;
+        Passes(3);
+        c.mOp();
+        EXPECT_EQ(musNext(), nullptr) << c.mWhat;
+        EXPECT_FALSE(sndRegistry().Holds(level, levelSerial)) << c.mWhat;
+        Passes(20);
+        EXPECT_EQ(musIsPlaying(), 0) << c.mWhat;
+        musPlay("third", 1, 1);
+        Passes(25);
+        ASSERT_TRUE(musCurrent()) << c.mWhat;
+        EXPECT_EQ(musCurrent()->mFileName, "data/third.wav") << c.mWhat;
+        EXPECT_EQ(musIsPlaying(), 1) << c.mWhat;
+        musStop();
+        sndCollect();
+    }
+}
+
 TEST_F(cMusicTest, SwitchWithoutCrossFadeStopsTheOldTrack)
 {
     musPlay("menu", 0, 1);

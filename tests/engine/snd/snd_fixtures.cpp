@@ -28,7 +28,7 @@ void putId(std::vector<uint8_t>& b, const char* id) { b.insert(b.end(), id, id +
 
 } // namespace
 
-std::vector<uint8_t> makeWavBytes(const sWavSpec& s, const std::vector<uint8_t>& data)
+std::vector<uint8_t> makeWavBytes(const sWavLayout& s, const std::vector<uint8_t>& data)
 {
     const uint16_t align = s.mBlockAlign ? s.mBlockAlign : static_cast<uint16_t>(s.mChannels * s.mBits / 8);
     const uint32_t bps = s.mBytesPerSec ? s.mBytesPerSec : s.mRate * align;
@@ -102,10 +102,10 @@ std::vector<uint8_t> samplesToBytes(const std::vector<int16_t>& samples)
 
 void writeWav16(const std::string& path, const std::vector<int16_t>& samples, int channels, uint32_t rate)
 {
-    sWavSpec spec;
-    spec.mChannels = static_cast<uint16_t>(channels);
-    spec.mRate = rate;
-    writeFile(path, makeWavBytes(spec, samplesToBytes(samples)));
+    sWavLayout layout;
+    layout.mChannels = static_cast<uint16_t>(channels);
+    layout.mRate = rate;
+    writeFile(path, makeWavBytes(layout, samplesToBytes(samples)));
 }
 
 void writeOgg(const std::string& path, int frames, int channels, int rate)

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-struct sWavSpec {
+struct sWavLayout {
     uint16_t mTag = 1;
     uint16_t mChannels = 1;
     uint32_t mRate = 44100;
@@ -20,7 +20,7 @@ struct sWavSpec {
 };
 
 // The bytes of a WAV file holding data.
-std::vector<uint8_t> makeWavBytes(const sWavSpec& spec, const std::vector<uint8_t>& data);
+std::vector<uint8_t> makeWavBytes(const sWavLayout& layout, const std::vector<uint8_t>& data);
 void writeFile(const std::string& path, const std::vector<uint8_t>& bytes);
 // Writes a 16-bit WAV of the given samples (interleaved when stereo) at path.
 void writeWav16(const std::string& path, const std::vector<int16_t>& samples, int channels = 1,

@@ -97,10 +97,10 @@ TEST_F(cSndTest, StaticWavPlaysExactlyAtFullVolume)
 
 TEST_F(cSndTest, EightBitWavIsConverted)
 {
-    sWavSpec spec;
-    spec.mBits = 8;
+    sWavLayout layout;
+    layout.mBits = 8;
     std::string path = mDir + "/u8.wav";
-    writeFile(path, makeWavBytes(spec, {0, 64, 128, 200, 255}));
+    writeFile(path, makeWavBytes(layout, {0, 64, 128, 200, 255}));
     ASSERT_TRUE(sndPlay(path.c_str(), 0));
     EXPECT_EQ(Left(Render(5)), (std::vector<int16_t>{-32768, -16384, 0, 18432, 32512}));
 }
@@ -445,6 +445,49 @@ TEST_F(cSndTest, DeactivationPausesAndActivationResumesWithFades)
     EXPECT_TRUE(loop->Has(SND_QUANT)); // the fade goes on
     EXPECT_TRUE(loop->Has(SND_LOOP));
     EXPECT_FALSE(idle->mBuffer->isPlaying());
+}
+
+TEST_F(cSndTest, SoundStoppedWhileInactiveStaysStopped)
+{
+    CSoundDX* loop = sndCreate(mShort.c_str(), 0);
+    sndStart(loop, 1);
+    CSoundDX* voice = sndPlay(mShort.c_str(), 0);
+    const uint64_t voiceSerial = voice->mSerial;
+    sndActivate(0);
+    sndStop(loop);
+    sndStop(voice);
+    sndCollect(); // a voice the game stopped is no longer held for reactivation
+    EXPECT_FALSE(sndRegistry().Holds(voice, voiceSerial));
+    sndActivate(1);
+    EXPECT_FALSE(loop->mBuffer->isPlaying());
+    EXPECT_EQ(sndIsPlaying(loop), 0);
+}
+
+// A file the mixer cannot take gives a sound that stays registered without a buffer.
+TEST_F(cSndTest, SoundTheMixerRefusesStaysRegisteredWithoutABuffer)
+{
+    sWavLayout wideFrames;
+    wideFrames.mBlockAlign = 4; // mono 16-bit frames are 2 bytes
+    struct sCase {
+        const char* mName;
+        sWavLayout mLayout;
+        std::vector<uint8_t> mData;
+    } cases[] = {
+        {"wide.wav", wideFrames, samplesToBytes(rampSamples(100))},
+        {"empty.wav", sWavLayout{}, {}},
+    };
+    for (const sCase& c : cases) {
+        const std::string path = mDir + "/" + c.mName;
+        writeFile(path, makeWavBytes(c.mLayout, c.mData));
+        CSoundDX* s = sndCreate(path.c_str(), 0);
+        ASSERT_TRUE(s) << c.mName;
+        EXPECT_EQ(s->mBuffer, nullptr) << c.mName;
+        EXPECT_TRUE(sndRegistry().Holds(s)) << c.mName;
+        CSoundDX* voice = sndPlay(path.c_str(), 0);
+        ASSERT_TRUE(voice) << c.mName;
+        EXPECT_EQ(sndIsPlaying(voice), 0) << c.mName;
+    }
+    EXPECT_EQ(sndDevice()->bufferCount(), 0u);
 }
 
 TEST_F(cSndTest, DebugDumpListsTheRegistry)

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -221,6 +222,66 @@ TEST(SndThread, DoneWhileACallbackRunsDoesNotDeadlock)
     sndDone();
     EXPECT_EQ(sndDevice(), nullptr);
     EXPECT_EQ(sndRegistry().Count(), 0);
+}
+
+std::atomic<int> gb_DoneCalls{0};
+void doneFromCallback()
+{
+    sndDone(); // on the sound thread itself: it cannot wait for its own pass
+    ++gb_DoneCalls;
+}
+std::atomic<int> gb_FadeEnds{0};
+void countFadeEnd() { ++gb_FadeEnds; }
+
+// Waits up to 5 s for counter to reach at least n.
+bool waitFor(const std::atomic<int>& counter, int n)
+{
+    for (int i = 0; i < 500 && counter < n; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return counter >= n;
+}
+
+TEST(SndThread, DoneFromACallbackLetsTheSystemStartAgain)
+{
+    std::string path = makeTempDir("snddonecb") + "/f.wav";
+    writeWav16(path, rampSamples(1000));
+    gb_DoneCalls = 0;
+    gb_FadeEnds = 0;
+    sndInitOffline(true);
+    CSoundDX* s = sndCreate(path.c_str(), 0);
+    sndFade(s, 3, doneFromCallback);
+    ASSERT_TRUE(waitFor(gb_DoneCalls, 1));
+    EXPECT_EQ(sndDevice(), nullptr);
+
+    sndInitOffline(true);
+    for (int round = 1; round <= 3; ++round) {
+        {
+            std::lock_guard<std::recursive_mutex> guard(sndLock());
+            sndFade(sndCreate(path.c_str(), 0), 3, countFadeEnd);
+        }
+        ASSERT_TRUE(waitFor(gb_FadeEnds, round)) << round;
+    }
+    sndDone();
+    EXPECT_EQ(gb_FadeEnds.load(), 3);
+    EXPECT_EQ(gb_DoneCalls.load(), 1);
+}
+
+// sndDone may come at any moment of the thread's cycle, inside a pass or between two.
+TEST(SndThread, StartAndDoneInQuickSuccessionNeverHang)
+{
+    std::string path = makeTempDir("sndcycle") + "/f.wav";
+    writeWav16(path, rampSamples(1000));
+    gb_FadeEnds = 0;
+    for (int cycle = 0; cycle < 40; ++cycle) {
+        sndInitOffline(true);
+        CSoundDX* s = sndCreate(path.c_str(), 0);
+        sndStart(s, 1);
+        sndFade(s, 3, countFadeEnd);
+        std::this_thread::sleep_for(std::chrono::milliseconds(cycle % 7 * 10));
+        sndDone();
+        EXPECT_EQ(sndRegistry().Count(), 0);
+    }
+    EXPECT_GT(gb_FadeEnds.load(), 0);
 }
 
 } // namespace

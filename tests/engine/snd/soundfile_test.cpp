@@ -138,42 +138,42 @@ TEST(SoundFile, WavHeaderIsReadAndBadFilesAreRefused)
     std::vector<uint8_t> data(400, 0x80);
     struct sCase {
         const char* mWhat;
-        sWavSpec mSpec;
+        sWavLayout mLayout;
         bool mOpens;
     };
     auto with = [](auto change) {
-        sWavSpec s;
+        sWavLayout s;
         change(s);
         return s;
     };
     const sCase cases[] = {
-        {"plain 16-bit", sWavSpec{}, true},
-        {"8-bit stereo", with([](sWavSpec& s) { s.mBits = 8; s.mChannels = 2; }), true},
-        {"odd chunk before fmt", with([](sWavSpec& s) { s.mLeadingChunk = true; }), true},
-        {"no fmt", with([](sWavSpec& s) { s.mWithFmt = false; }), false},
-        {"no data", with([](sWavSpec& s) { s.mWithData = false; }), false},
-        {"float tag", with([](sWavSpec& s) { s.mTag = 3; }), false},
-        {"no channels", with([](sWavSpec& s) { s.mChannels = 0; s.mBlockAlign = 2; }), false},
-        {"3 channels", with([](sWavSpec& s) { s.mChannels = 3; }), false},
-        {"24 bits", with([](sWavSpec& s) { s.mBits = 24; }), false},
-        {"block align 0", with([](sWavSpec& s) { s.mBlockAlign = 0; s.mBits = 0; }), false},
-        {"bytes/s 0", with([](sWavSpec& s) { s.mRate = 0; }), false},
+        {"plain 16-bit", sWavLayout{}, true},
+        {"8-bit stereo", with([](sWavLayout& s) { s.mBits = 8; s.mChannels = 2; }), true},
+        {"odd chunk before fmt", with([](sWavLayout& s) { s.mLeadingChunk = true; }), true},
+        {"no fmt", with([](sWavLayout& s) { s.mWithFmt = false; }), false},
+        {"no data", with([](sWavLayout& s) { s.mWithData = false; }), false},
+        {"float tag", with([](sWavLayout& s) { s.mTag = 3; }), false},
+        {"no channels", with([](sWavLayout& s) { s.mChannels = 0; s.mBlockAlign = 2; }), false},
+        {"3 channels", with([](sWavLayout& s) { s.mChannels = 3; }), false},
+        {"24 bits", with([](sWavLayout& s) { s.mBits = 24; }), false},
+        {"block align 0", with([](sWavLayout& s) { s.mBlockAlign = 0; s.mBits = 0; }), false},
+        {"bytes/s 0", with([](sWavLayout& s) { s.mRate = 0; }), false},
     };
     std::string dir = makeTempDir("sndwavhdr");
     for (const sCase& c : cases) {
         std::string path = dir + "/t.wav";
-        writeFile(path, makeWavBytes(c.mSpec, data));
+        writeFile(path, makeWavBytes(c.mLayout, data));
         CFileWAV f;
         EXPECT_EQ(f.Open(path.c_str()) == 0, c.mOpens) << c.mWhat;
         if (c.mOpens) {
-            EXPECT_EQ(f.mFormat.mChannels, c.mSpec.mChannels) << c.mWhat;
-            EXPECT_EQ(f.mFormat.mBitsPerSample, c.mSpec.mBits) << c.mWhat;
+            EXPECT_EQ(f.mFormat.mChannels, c.mLayout.mChannels) << c.mWhat;
+            EXPECT_EQ(f.mFormat.mBitsPerSample, c.mLayout.mBits) << c.mWhat;
             EXPECT_EQ(f.mFormat.mExtraSize, 0) << c.mWhat;
             EXPECT_EQ(f.mDataSize, 400) << c.mWhat;
         }
     }
     // not RIFF, not WAVE, empty, missing
-    std::vector<uint8_t> riff = makeWavBytes(sWavSpec{}, data);
+    std::vector<uint8_t> riff = makeWavBytes(sWavLayout{}, data);
     std::vector<uint8_t> notRiff = riff, notWave = riff;
     notRiff[0] = 'X';
     notWave[8] = 'X';
@@ -193,7 +193,7 @@ TEST(SoundFile, TruncatedAndEmptyWavsEndInsteadOfHanging)
 {
     std::string dir = makeTempDir("sndtrunc");
     std::vector<uint8_t> data = samplesToBytes(rampSamples(500));
-    sWavSpec truncated;
+    sWavLayout truncated;
     truncated.mClaimedDataSize = 100000;
     writeFile(dir + "/t.wav", makeWavBytes(truncated, data));
     CFileWAV t;
@@ -205,7 +205,7 @@ TEST(SoundFile, TruncatedAndEmptyWavsEndInsteadOfHanging)
     t.Rewind();
     EXPECT_EQ(t.Read(got.data(), 2500, 0), 1000);
 
-    writeFile(dir + "/e.wav", makeWavBytes(sWavSpec{}, {}));
+    writeFile(dir + "/e.wav", makeWavBytes(sWavLayout{}, {}));
     CFileWAV e;
     ASSERT_EQ(e.Open((dir + "/e.wav").c_str()), 0);
     std::vector<uint8_t> z(4096, 0xAA);

@@ -1,8 +1,35 @@
 #pragma once
-// Runs one test of this program in a child process (a real second process) and returns its exit
-// code; -1 when it could not run or died from a signal.
+// Tests that need a real second process run one test of this program in a child. The child's test
+// exists only in the child (registered when its environment variable is set), so the parent's
+// runner neither lists nor skips it.
 
+#include <gtest/gtest.h>
+
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+// Runs the test named by filter in a child process of this program with env added ("KEY=value";
+// "KEY=" alone removes KEY); returns its exit code, or -1 when it could not run or died from a
+// signal.
 int runChildTest(const std::string& filter, const std::vector<std::string>& env);
+
+// Starts program with args and env added as above; returns its process id, or -1.
+int spawnProgram(const std::string& program, const std::vector<std::string>& args,
+                 const std::vector<std::string>& env);
+// Waits for the process; its exit code, or -1 when it died from a signal. With a timeout (ms) a
+// process still running then is killed (-1).
+int waitProgram(int pid, int timeoutMs = -1);
+// Runs program (searched in PATH, no shell) and returns what it wrote to stdout; "" when it could not run.
+std::string runCapture(const std::string& program, const std::vector<std::string>& args);
+
+// Registers suite.name, a test of fixture type T, only when envVar is set. Call it from a static
+// initialiser, before the runner starts.
+template <class T>
+bool registerChildTest(const char* envVar, const char* suite, const char* name)
+{
+    if (!std::getenv(envVar))
+        return false;
+    testing::RegisterTest(suite, name, nullptr, nullptr, __FILE__, __LINE__, []() -> T* { return new T; });
+    return true;
+}

@@ -9,25 +9,14 @@
 #include "engine/platform/plat.h"
 #include "engine/sys/cursor.h"
 #include "engine/sys/imageargb.h"
+#include "engine_fixture.h"
 #include "support/report_capture.h"
 
 namespace {
 
-// A 2x1 TGA, 32-bit BGRA, top row first.
-std::string writeTga(const std::string& dir)
-{
-    std::string path = dir + "/cursor.tga";
-    const uint8_t header[18] = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 1, 0, 32, 0x28};
-    const uint8_t pixels[8] = {0x10, 0x20, 0x30, 0x80, 0xFF, 0x00, 0x00, 0xFF};
-    std::ofstream f(path, std::ios::binary);
-    f.write(reinterpret_cast<const char*>(header), sizeof header);
-    f.write(reinterpret_cast<const char*>(pixels), sizeof pixels);
-    return path;
-}
-
 TEST(SysImage, TgaBecomesArgb)
 {
-    std::string path = writeTga(makeTempDir("img"));
+    std::string path = writeCursorTga(makeTempDir("img"));
     std::vector<uint32_t> argb;
     int w = 0, h = 0;
     ASSERT_TRUE(sysLoadImageArgb(path.c_str(), argb, w, h));

@@ -1,5 +1,6 @@
 #include "engine_fixture.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -42,12 +43,12 @@ void cEngineTest::WriteGameIni(const std::string& mainLines)
     f << "[main]\n" << mainLines;
 }
 
-int cEngineTest::Run()
+int cEngineTest::Run(bool frameCap)
 {
     sSysConfig config;
     config.mHeadless = true;
     config.mLockDir = mLockDir;
-    config.mFrameCap = false;
+    config.mFrameCap = frameCap;
     return sysRun(config);
 }
 
@@ -83,4 +84,15 @@ std::string cEngineTest::ProfileValue(const std::string& key) const
             return line.substr(key.size() + 1);
     }
     return "";
+}
+
+std::string writeCursorTga(const std::string& dir)
+{
+    std::string path = dir + "/cursor.tga";
+    const uint8_t header[18] = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 1, 0, 32, 0x28};
+    const uint8_t pixels[8] = {0x10, 0x20, 0x30, 0x80, 0xFF, 0x00, 0x00, 0xFF};
+    std::ofstream f(path, std::ios::binary);
+    f.write(reinterpret_cast<const char*>(header), sizeof header);
+    f.write(reinterpret_cast<const char*>(pixels), sizeof pixels);
+    return path;
 }

@@ -17,7 +17,8 @@ protected:
 
     // Writes game.ini [main] with the given lines ("key=value" each).
     void WriteGameIni(const std::string& mainLines);
-    int Run();
+    // The whole program, headless, in mRoot; the frame cap is off unless asked for.
+    int Run(bool frameCap = false);
     // The profile.ini value of section "game.ini", or "" when missing.
     std::string ProfileValue(const std::string& key) const;
     bool ProfileExists() const;
@@ -30,3 +31,6 @@ protected:
 
 // Settings of a plain 1024x768 window at (0, 0).
 constexpr const char* kPlainWindow = "name=Quarter Test\nxs=1024\nys=768\nx=0\ny=0\nFullScreen=0\n";
+
+// Writes a 2x1 32-bit TGA (top row first: BGRA 10 20 30 80, then opaque red) as dir/cursor.tga.
+std::string writeCursorTga(const std::string& dir);

@@ -79,8 +79,10 @@ void pushOnInit(std::vector<SDL_Event> events)
 
 int32_t P(int x, int y) { return platPackPoint(x, y); }
 
-constexpr int kAlt = 1 | (1 << 29);
-constexpr int kUp = static_cast<int>(0xC0000001u);
+// Key and character messages carry the off-screen point with their flags.
+constexpr int kKey = KEYDATA_NOPOINT;
+constexpr int kAlt = kKey | KEYDATA_ALT;
+constexpr int kUp = kKey | KEYDATA_REPEAT;
 
 using cEventStreamTest = cEngineTest;
 
@@ -112,14 +114,14 @@ TEST_F(cEventStreamTest, PushedEventsGiveTheExactMessageStream)
         msg(256, 4, P(0, 0)), msg(257, 4, P(0, 0)),
         msg(256, 1, P(7, 8)), msg(257, 1, P(7, 8)), msg(256, 1, P(7, 8)), msg(257, 1, P(7, 8)),
         // Alt alone, then Alt+Enter with bit 29 and no character.
-        msg(256, 18, kAlt), msg(256, 13, kAlt), msg(257, 13, kUp | (1 << 29)), msg(257, 18, kUp),
+        msg(256, 18, kAlt), msg(256, 13, kAlt), msg(257, 13, kUp | KEYDATA_ALT), msg(257, 18, kUp),
         // Enter alone also gives its character; an auto-repeated key has bit 30.
-        msg(256, 13, 1), msg(258, 13, 1), msg(256, 65, 1 | (1 << 30)), msg(257, 65, kUp),
+        msg(256, 13, kKey), msg(258, 13, kKey), msg(256, 65, kKey | KEYDATA_REPEAT), msg(257, 65, kUp),
         // The final 't' of "grdbgout" dumps instead of reaching the game.
-        msg(258, 'g', 0), msg(258, 'r', 0), msg(258, 'd', 0), msg(258, 'b', 0), msg(258, 'g', 0),
-        msg(258, 'o', 0), msg(258, 'u', 0), {"grdbg"},
+        msg(258, 'g', kKey), msg(258, 'r', kKey), msg(258, 'd', kKey), msg(258, 'b', kKey),
+        msg(258, 'g', kKey), msg(258, 'o', kKey), msg(258, 'u', kKey), {"grdbg"},
         // Latin-1 passes; the euro sign only enters the typed ring.
-        msg(258, 0xE9, 0),
+        msg(258, 0xE9, kKey),
         msg(512, 1, P(3, 4)), msg(512, 0, P(-2, 5)), msg(512, 2, P(1, 1)),
         {"snd", 0}, msg(28, 0, 0), {"snd", 1}, msg(28, 1, 0),
         msg(0, 3, 1), msg(0, 3, 0),

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <unistd.h>
 
@@ -12,46 +13,70 @@
 
 namespace {
 
+constexpr const char* kChildEnv = "QUARTER_TEST_CHILD_LOCKDIR";
+constexpr const char* kChildTest = "cInstanceChild.SecondInstance";
+
+// Exit code of the child when a hook was called.
+constexpr int kHookCalled = 3;
+
+// The second instance: the whole program in the lock folder the parent holds.
+class cInstanceChild : public cEngineTest {
+public:
+    void TestBody() override
+    {
+        mLockDir = std::getenv(kChildEnv);
+        WriteGameIni(kPlainWindow);
+        int rc = Run();
+        std::_Exit(recorder().mCalls.empty() ? rc : kHookCalled);
+    }
+};
+
+const bool gb_ChildRegistered =
+    registerChildTest<cInstanceChild>(kChildEnv, "cInstanceChild", "SecondInstance");
+
 using cInstanceTest = cEngineTest;
 
-// The second instance, run only as a child of SecondProcessExitsZeroWithoutHooks.
-TEST_F(cInstanceTest, ChildSecondInstance)
+bool waitForRaise()
 {
-    const char* child = std::getenv("QUARTER_TEST_CHILD_LOCKDIR");
-    if (!child)
-        GTEST_SKIP() << "runs only as a child process";
-    mLockDir = child;
-    WriteGameIni(kPlainWindow);
-    int rc = Run();
-    // 3 means a hook was called.
-    std::_Exit(recorder().mCalls.empty() ? rc : 3);
+    for (int i = 0; i < 200; ++i) {
+        if (platBringToFrontRequested())
+            return true;
+        usleep(10000);
+    }
+    return false;
 }
 
 TEST_F(cInstanceTest, SecondProcessExitsZeroWithoutHooks)
 {
+    ASSERT_FALSE(gb_ChildRegistered);
     ASSERT_EQ(platInstanceLock("Quarter Test", mLockDir), PLAT_LOCK_ACQUIRED);
     platBringToFrontRequested(); // clear
-    int rc = runChildTest("cInstanceTest.ChildSecondInstance",
-                          {"QUARTER_TEST_CHILD_LOCKDIR=" + mLockDir});
+    int rc = runChildTest(kChildTest, {std::string(kChildEnv) + "=" + mLockDir});
     EXPECT_EQ(rc, 0);
-    bool raised = false;
-    for (int i = 0; i < 200 && !raised; ++i) {
-        raised = platBringToFrontRequested();
-        if (!raised)
-            usleep(10000);
-    }
-    EXPECT_TRUE(raised);
+    EXPECT_TRUE(waitForRaise());
     platInstanceUnlock();
 }
 
 TEST_F(cInstanceTest, AnotherNameIsAnotherInstance)
 {
     ASSERT_EQ(platInstanceLock("Another Game", mLockDir), PLAT_LOCK_ACQUIRED);
-    int rc = runChildTest("cInstanceTest.ChildSecondInstance",
-                          {"QUARTER_TEST_CHILD_LOCKDIR=" + mLockDir});
+    int rc = runChildTest(kChildTest, {std::string(kChildEnv) + "=" + mLockDir});
     // The child ran its hooks: it was not stopped as a second instance.
-    EXPECT_EQ(rc, 3);
+    EXPECT_EQ(rc, kHookCalled);
+    EXPECT_FALSE(platBringToFrontRequested());
     platInstanceUnlock();
+}
+
+TEST_F(cInstanceTest, ALockFileLeftByACrashDoesNotStopTheNextStart)
+{
+    // Taking and dropping a lock once installs our raise handler, so a wrong signal cannot kill us.
+    ASSERT_EQ(platInstanceLock("Quarter Test", mLockDir), PLAT_LOCK_ACQUIRED);
+    platInstanceUnlock();
+    // A crashed instance leaves its file with its PID (here ours) but holds no lock any more.
+    std::ofstream(mLockDir + "/Quarter%20Test.lock") << getpid() << "\n";
+    int rc = runChildTest(kChildTest, {std::string(kChildEnv) + "=" + mLockDir});
+    EXPECT_EQ(rc, kHookCalled);
+    EXPECT_FALSE(platBringToFrontRequested());
 }
 
 } // namespace

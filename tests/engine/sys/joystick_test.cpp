@@ -1,9 +1,13 @@
-// The joystick's zone logic: a pure function of two polls.
+// The joystick: its zone logic (a pure function of two polls) and a stick polled by the frame loop.
 #include <gtest/gtest.h>
+
+#include <SDL.h>
 
 #include <vector>
 
+#include "engine/platform/plat.h"
 #include "engine/sys/joystick.h"
+#include "engine_fixture.h"
 
 namespace {
 
@@ -74,6 +78,56 @@ TEST(JoyPoll, WithoutJoystickNothingHappens)
     joyDone();
     EXPECT_EQ(joyId(), -1);
     joyPoll();
+}
+
+} // namespace
+
+namespace {
+
+using cJoyLoopTest = cEngineTest;
+
+// A virtual stick (3 axes, 4 buttons) found at window creation and polled before every frame; its
+// keys reach the game through the window procedure.
+TEST_F(cJoyLoopTest, VirtualStickKeysArriveBeforeTheFrame)
+{
+    ASSERT_TRUE(platInit(true));
+    int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 3, 4, 0);
+    if (device < 0)
+        GTEST_SKIP() << "no virtual joysticks: " << SDL_GetError();
+    WriteGameIni(kPlainWindow);
+    int id = -2;
+    recorder().mOnInit = [&] { id = joyId(); };
+    recorder().mOnFrame = [](int frame) {
+        SDL_Joystick* j = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(0));
+        if (frame == 0) {
+            SDL_JoystickSetVirtualAxis(j, 0, -32768);
+            SDL_JoystickSetVirtualButton(j, 0, SDL_PRESSED);
+        } else if (frame == 1) {
+            SDL_JoystickSetVirtualAxis(j, 0, 32767);
+            SDL_JoystickSetVirtualAxis(j, 1, 32767);
+            SDL_JoystickSetVirtualButton(j, 0, SDL_RELEASED);
+            SDL_JoystickSetVirtualButton(j, 3, SDL_PRESSED);
+        }
+        return frame == 2 ? 1 : 0;
+    };
+    ASSERT_EQ(Run(), 0);
+    EXPECT_EQ(id, 0);
+    std::vector<sRec> expected = {
+        {"init"},
+        {"frame", 0},
+        msg(256, 10, 15), msg(256, JOY_KEY_LEFT, 15),
+        {"frame", 1},
+        // Buttons first; the stick's jump from left to right lets go of left first.
+        msg(257, 10, 15), msg(256, 15, 15), msg(257, JOY_KEY_LEFT, 0), msg(256, JOY_KEY_RIGHT, 15),
+        msg(256, JOY_KEY_DOWN, 15),
+        {"frame", 2},
+        {"done"},
+    };
+    std::vector<sRec> calls = recorder().mCalls;
+    std::erase_if(calls, [](const sRec& r) { return r.mWhat == "snd"; }); // the window being shown
+    EXPECT_EQ(calls, expected);
+    // Shut-down marks the joystick absent.
+    EXPECT_EQ(joyId(), -1);
 }
 
 } // namespace

@@ -80,6 +80,20 @@ TEST_F(cLoopTest, ActiveFramesRunBackToBackWithoutSleeping)
     EXPECT_EQ(platFakeSleptMs(), 0u);
 }
 
+TEST_F(cLoopTest, FrameCapSleepsOnlyAfterAFastFrame)
+{
+    WriteGameIni(kPlainWindow);
+    // Frames of 0, 1, 2, 5 and 1.9 ms: only those under 2 ms are followed by a 1 ms sleep.
+    recorder().mOnFrame = [](int frame) {
+        const double took[] = {0, 1, 2, 5, 1.9};
+        platFakeClockAdvanceMs(took[frame]);
+        return frame == 4 ? 1 : 0;
+    };
+    ASSERT_EQ(Run(true), 0);
+    // The last frame ends the game before any sleep.
+    EXPECT_EQ(platFakeSleptMs(), 2u);
+}
+
 TEST_F(cLoopTest, FrameEndingTheGameSavesTheWindowStateOnce)
 {
     WriteGameIni("name=Quarter Test\nxs=800\nys=600\nx=-5\ny=5000\nFullScreen=0\n");

@@ -1,49 +1,214 @@
 // A real window on a real X display (Xvfb); skipped when there is no display.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <signal.h>
+#include <sstream>
 #include <string>
+#include <unistd.h>
 
 #include "child_process.h"
+#include "engine/core/ini.h"
 #include "engine/platform/plat.h"
+#include "engine/sys/cursor.h"
 #include "engine/sys/startup.h"
+#include "engine/sys/winstate.h"
 #include "engine_fixture.h"
+#include "support/report_capture.h"
 
 namespace {
 
-using cRealWindowTest = cEngineTest;
+constexpr const char* kChildEnv = "QUARTER_TEST_CHILD_X11";
 
-TEST_F(cRealWindowTest, ChildOpensWindow)
+// Exit codes of the child.
+enum eChildResult {
+    CHILD_OK = 0,
+    CHILD_HEADLESS = 10,
+    CHILD_WRONG_TITLE = 11,
+    CHILD_WRONG_SIZE = 12,
+    CHILD_NO_CURSOR = 13,
+    CHILD_CURSOR_NOT_RELOADED = 14,
+    CHILD_POINTER_NOT_MOVED = 15,
+    CHILD_RUN_FAILED = 20, // + the run's exit code
+};
+
+int checkWindow()
 {
-    if (!std::getenv("QUARTER_TEST_CHILD_X11"))
-        GTEST_SKIP() << "runs only as a child process";
-    WriteGameIni("name=Quarter Xvfb\nxs=1024\nys=768\nx=0\ny=0\n");
-    int result = 0;
-    recorder().mOnInit = [&] {
-        sPlatSize client = platWindowClientSize();
-        if (platIsHeadless())
-            result = 10;
-        else if (platWindowTitle() != "Quarter Xvfb")
-            result = 11;
-        else if (client.mW != 1024 || client.mH != 768)
-            result = 12;
-    };
-    sSysConfig config;
-    config.mLockDir = mLockDir;
-    int rc = sysRun(config);
-    std::_Exit(rc != 0 ? 20 + rc : result);
+    sPlatSize client = platWindowClientSize();
+    if (platIsHeadless())
+        return CHILD_HEADLESS;
+    if (platWindowTitle() != "Quarter Xvfb")
+        return CHILD_WRONG_TITLE;
+    if (client.mW != 1024 || client.mH != 768)
+        return CHILD_WRONG_SIZE;
+    return CHILD_OK;
 }
 
-TEST_F(cRealWindowTest, OpensA1024x768WindowTitledFromGameIni)
+// A cursor file becomes the current cursor, and comes back when someone replaced it by the time the
+// pointer enters the client area.
+int checkCursorFile(const std::string& dir)
+{
+    sysSetCursorFile(writeCursorTga(dir).c_str());
+    PlatCursor ours = sysCursor().mCursor;
+    if (!ours || platCursorCurrent() != ours)
+        return CHILD_NO_CURSOR;
+    platCursorSet(platCursorDefault());
+    sysCursorRefresh();
+    if (!sysCursor().mCursor || platCursorCurrent() != sysCursor().mCursor)
+        return CHILD_CURSOR_NOT_RELOADED;
+    return CHILD_OK;
+}
+
+// The window sits at the screen's top-left corner without a window manager, so client and screen
+// coordinates agree.
+int checkPointerMove()
+{
+    sysSetCursorPos(100, 200);
+    SDL_PumpEvents();
+    int x = 0, y = 0;
+    SDL_GetGlobalMouseState(&x, &y);
+    return x == 100 && y == 200 ? CHILD_OK : CHILD_POINTER_NOT_MOVED;
+}
+
+// The program on the X display with the x11 driver; checks the window from inside gameInit.
+class cRealWindowChild : public cEngineTest {
+public:
+    void TestBody() override
+    {
+        WriteGameIni("name=Quarter Xvfb\nxs=1024\nys=768\nx=0\ny=0\n");
+        int result = CHILD_OK;
+        recorder().mOnInit = [&] {
+            result = checkWindow();
+            if (result == CHILD_OK)
+                result = checkCursorFile(mRoot);
+            if (result == CHILD_OK)
+                result = checkPointerMove();
+        };
+        sSysConfig config;
+        config.mLockDir = mLockDir;
+        int rc = sysRun(config);
+        std::_Exit(rc != 0 ? CHILD_RUN_FAILED + rc : result);
+    }
+};
+
+const bool gb_ChildRegistered =
+    registerChildTest<cRealWindowChild>(kChildEnv, "cRealWindowChild", "OpensWindow");
+
+bool haveDisplay()
 {
     const char* display = std::getenv("DISPLAY");
-    if (!display || !*display)
+    return display && *display;
+}
+
+TEST(cRealWindowTest, OpensA1024x768WindowTitledFromGameIni)
+{
+    ASSERT_FALSE(gb_ChildRegistered);
+    if (!haveDisplay())
         GTEST_SKIP() << "no X display";
-    int rc = runChildTest("cRealWindowTest.ChildOpensWindow",
-                          {"QUARTER_TEST_CHILD_X11=1", "SDL_VIDEODRIVER=x11"});
-    if (rc == 21)
-        GTEST_SKIP() << "the X display " << display << " cannot be opened";
+    int rc = runChildTest("cRealWindowChild.OpensWindow",
+                          {std::string(kChildEnv) + "=1", "SDL_VIDEODRIVER=x11"});
+    if (rc == CHILD_RUN_FAILED + 1)
+        GTEST_SKIP() << "the X display " << std::getenv("DISPLAY") << " cannot be opened";
+    EXPECT_EQ(rc, CHILD_OK) << "see eChildResult";
+}
+
+// What xwininfo says of one window.
+struct sXWindow {
+    bool mFound = false;
+    int mX = 0, mY = 0, mW = 0, mH = 0;
+};
+
+int xwininfoField(const std::string& out, const std::string& field)
+{
+    size_t at = out.find(field);
+    return at == std::string::npos ? -1 : std::atoi(out.c_str() + at + field.size());
+}
+
+sXWindow xwininfo(const std::vector<std::string>& args)
+{
+    std::string out = runCapture("xwininfo", args);
+    sXWindow w;
+    w.mW = xwininfoField(out, "Width:");
+    w.mH = xwininfoField(out, "Height:");
+    w.mX = xwininfoField(out, "Absolute upper-left X:");
+    w.mY = xwininfoField(out, "Absolute upper-left Y:");
+    w.mFound = w.mW > 0 && w.mH > 0;
+    return w;
+}
+
+std::string latin1ToUtf8(const std::string& text)
+{
+    std::string out;
+    for (unsigned char c : text) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+std::string fileText(const std::filesystem::path& path)
+{
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+// The game itself, started from the assembled tree, shows its window on the display with the name,
+// size and centred position of that tree's game.ini, and a close ends it through the shut-down.
+TEST(cRealWindowTest, TheGameOpensItsWindowFromItsGameIni)
+{
+    if (!haveDisplay())
+        GTEST_SKIP() << "no X display";
+    const std::string tree = QUARTER_BUILD_DIR;
+    if (access((tree + "/quarter").c_str(), X_OK) != 0 || !xwininfo({"-root"}).mFound)
+        GTEST_SKIP() << "needs the built game and xwininfo";
+
+    const std::string ini = tree + "/game.ini";
+    const std::string name = iniGetString(ini.c_str(), "main", "name");
+    const int xs = iniGetInt(ini.c_str(), "main", "xs"), ys = iniGetInt(ini.c_str(), "main", "ys");
+    const int x = iniGetInt(ini.c_str(), "main", "x"), y = iniGetInt(ini.c_str(), "main", "y");
+    iniFreeAll();
+    ASSERT_FALSE(name.empty());
+    ASSERT_EQ(xs, 1024);
+    ASSERT_EQ(ys, 768);
+
+    const std::string home = makeTempDir("xgame");
+    int pid = spawnProgram(tree + "/quarter", {"--root", tree},
+                           {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + home + "/data",
+                            "XDG_RUNTIME_DIR=" + home + "/run", "ASAN_OPTIONS=detect_leaks=0"});
+    ASSERT_GT(pid, 0);
+    sXWindow win;
+    for (int i = 0; i < 300 && !win.mFound; ++i) {
+        win = xwininfo({"-name", latin1ToUtf8(name)});
+        if (!win.mFound)
+            usleep(50000);
+    }
+    // SDL turns the terminate signal into a quit, which closes the window as the user would.
+    kill(pid, SIGTERM);
+    int rc = waitProgram(pid, 30000);
+
+    ASSERT_TRUE(win.mFound) << "no window named " << name;
+    EXPECT_EQ(win.mW, 1024);
+    EXPECT_EQ(win.mH, 768);
+    // Without a window manager the window has no frame: the outer corner is the client corner.
+    sXWindow root = xwininfo({"-root"});
+    EXPECT_EQ(win.mX, sysCentre(x, root.mW, xs));
+    EXPECT_EQ(win.mY, sysCentre(y, root.mH, ys));
     EXPECT_EQ(rc, 0);
+    std::string profile;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(home + "/data"))
+        if (entry.path().filename() == "profile.ini")
+            profile = fileText(entry.path());
+    EXPECT_NE(profile.find("main_xs=1024"), std::string::npos) << profile;
 }
 
 } // namespace

@@ -602,7 +602,7 @@ TEST_F(UIKindsTest, ProgressDrawsFilledPartTrackAndKnobFromItsItems)
     EXPECT_EQ(At(kx - 1, ky), 0);
     EXPECT_EQ(At(kx, ky - 1), 0);
 
-    // missing items leave their pieces out
+    // missing items leave their parts out
     while (p->ChildCount() > 1)
         p->RemoveChild(p->Child(p->ChildCount() - 1));
     ClearScreen();

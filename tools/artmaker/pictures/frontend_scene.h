@@ -56,6 +56,10 @@ inline void roofRow(cCanvas& c, float top, float depthTone, int seed) {
     while (x < w) {
         s = s * 1103515245u + 12345u;
         float rw = 110 + static_cast<float>((s >> 8) % 90);
+        // The last house takes what is left, so no house is cut by the picture's right edge.
+        const bool last = w - x < rw + 100;
+        if (last)
+            rw = w - x - 6;
         float peak = top + static_cast<float>((s >> 16) % 40);
         float eave = peak + 46;
         fillRect(c, x + 8, eave, rw - 16, h - eave, wall);
@@ -76,6 +80,8 @@ inline void roofRow(cCanvas& c, float top, float depthTone, int seed) {
             float cx = x + rw * 0.7f;
             fillOutlined(c, clockwise(rectContour(cx, peak + 8, 14, 26)), shade(pal::brick, 0.9f), 1.2f, pal::ink);
         }
+        if (last)
+            break;
         x += rw - 6;
     }
 }

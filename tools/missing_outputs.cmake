@@ -1,0 +1,20 @@
+# Run before a generator at every build (cmake -P): touches TRIGGER when a file the generator
+# wrote last time (listed in LIST, relative to ROOT) is gone, so that the generator runs again.
+# An unchanged trigger leaves the generator's step up to date.
+if(NOT EXISTS "${TRIGGER}")
+  get_filename_component(dir "${TRIGGER}" DIRECTORY)
+  file(MAKE_DIRECTORY "${dir}")
+  file(TOUCH "${TRIGGER}")
+  return()
+endif()
+if(NOT EXISTS "${LIST}")
+  return()
+endif()
+file(STRINGS "${LIST}" files)
+foreach(f IN LISTS files)
+  if(NOT EXISTS "${ROOT}/${f}")
+    message(STATUS "${f} is missing: running the generator again")
+    file(TOUCH "${TRIGGER}")
+    break()
+  endif()
+endforeach()
