@@ -70,13 +70,7 @@ int cFurnitureManager::FindOrAddGroup(const char* value)
 {
     ASSERT(value[ 0 ] != '\0');
     ASSERT(strlen( value ) < FURNITURE_GROUP_NAME_MAX);
-    char name[FURNITURE_GROUP_NAME_MAX];
-    cellText(name, value);
-    for (size_t i = 0; i < mGroupNames.size(); ++i)
-        if (cmpNoCase(mGroupNames[i].c_str(), name) == 0)
-            return int(i);
-    mGroupNames.push_back(name);
-    return int(mGroupNames.size()) - 1;
+    return findOrAddName<FURNITURE_GROUP_NAME_MAX>(mGroupNames, value);
 }
 
 void cFurnitureManager::ParseParam(const char* title, const char* value)

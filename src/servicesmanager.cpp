@@ -173,13 +173,7 @@ void cServiceManager::ParseProviderService(sProviderInfo& info, const char* valu
 int cServiceManager::FindOrAddGroup(const char* value)
 {
     ASSERT(strlen( value ) < GROUP_NAME_MAX);
-    char name[GROUP_NAME_MAX];
-    cellText(name, value);
-    for (size_t i = 0; i < mGroupNames.size(); ++i)
-        if (cmpNoCase(mGroupNames[i].c_str(), name) == 0)
-            return int(i);
-    mGroupNames.push_back(name);
-    return int(mGroupNames.size()) - 1;
+    return findOrAddName<GROUP_NAME_MAX>(mGroupNames, value);
 }
 
 const sServiceInfo* cServiceManager::FindService(const char* id) const

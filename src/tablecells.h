@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "engine/core/report.h"
 #include "engine/core/strutil.h"
@@ -42,6 +44,18 @@ template <size_t N> void cellText(char (&buffer)[N], const char* value)
     size_t n = strnlen(v, N - 1);
     memcpy(buffer, v, n);
     buffer[n] = '\0';
+}
+
+// Group names compare without case; a new one is cut to N - 1 characters and appended.
+template <size_t N> int findOrAddName(std::vector<std::string>& names, const char* value)
+{
+    char name[N];
+    cellText(name, value);
+    for (size_t i = 0; i < names.size(); ++i)
+        if (cmpNoCase(names[i].c_str(), name) == 0)
+            return int(i);
+    names.push_back(name);
+    return int(names.size()) - 1;
 }
 
 // A cell the table has no room for is reported and dropped, so it cannot overwrite good data.

@@ -73,25 +73,39 @@ int sourceIndex(int d, int dSize, int sSize)
 
 } // namespace
 
+namespace {
+
+// Walks the destination, scaling to the source size, and hands each pixel its value and source point.
+template <typename tPixel>
+void rewritePixels(void* destination, int bytesPerPixel, int pitch, int width, int height, int sourceWidth,
+                   int sourceHeight, tPixel pixel)
+{
+    auto* base = static_cast<uint8_t*>(destination);
+    for (int y = 0; y < height; ++y) {
+        int sy = sourceIndex(y, height, sourceHeight);
+        uint8_t* row = base + static_cast<ptrdiff_t>(y) * pitch;
+        for (int x = 0; x < width; ++x) {
+            uint8_t* p = row + static_cast<ptrdiff_t>(x) * bytesPerPixel;
+            uint32_t v = pixel(readPixel(p, bytesPerPixel), sourceIndex(x, width, sourceWidth), sy);
+            writePixel(p, bytesPerPixel, v);
+        }
+    }
+}
+
+} // namespace
+
 int cFileImage::ConvertPixels(void* destination, int bytesPerPixel, int pitch, const int bits[3],
                               const int shifts[3], int width, int height) const
 {
     if (!HasPixels() || !destinationOk(destination, bytesPerPixel, width, height))
         return 0;
-    auto* base = static_cast<uint8_t*>(destination);
-    for (int y = 0; y < height; ++y) {
-        int sy = sourceIndex(y, height, mHeight);
-        uint8_t* row = base + static_cast<ptrdiff_t>(y) * pitch;
-        for (int x = 0; x < width; ++x) {
-            sTexel t = TexelAt(sourceIndex(x, width, mWidth), sy);
-            uint8_t* p = row + static_cast<ptrdiff_t>(x) * bytesPerPixel;
-            uint32_t v = readPixel(p, bytesPerPixel);
-            v = placeChannel(v, t.mRed, bits[0], shifts[0]);
-            v = placeChannel(v, t.mGreen, bits[1], shifts[1]);
-            v = placeChannel(v, t.mBlue, bits[2], shifts[2]);
-            writePixel(p, bytesPerPixel, v);
-        }
-    }
+    rewritePixels(destination, bytesPerPixel, pitch, width, height, mWidth, mHeight,
+                  [&](uint32_t v, int sx, int sy) {
+                      sTexel t = TexelAt(sx, sy);
+                      v = placeChannel(v, t.mRed, bits[0], shifts[0]);
+                      v = placeChannel(v, t.mGreen, bits[1], shifts[1]);
+                      return placeChannel(v, t.mBlue, bits[2], shifts[2]);
+                  });
     return 0;
 }
 
@@ -100,17 +114,8 @@ int cFileImage::ExtractPixels(void* destination, int bytesPerPixel, int pitch, i
 {
     if (!HasPixels() || !destinationOk(destination, bytesPerPixel, width, height))
         return 0;
-    auto* base = static_cast<uint8_t*>(destination);
-    for (int y = 0; y < height; ++y) {
-        int sy = sourceIndex(y, height, mHeight);
-        uint8_t* row = base + static_cast<ptrdiff_t>(y) * pitch;
-        for (int x = 0; x < width; ++x) {
-            uint8_t* p = row + static_cast<ptrdiff_t>(x) * bytesPerPixel;
-            uint32_t v = placeChannel(readPixel(p, bytesPerPixel),
-                                      AlphaAt(sourceIndex(x, width, mWidth), sy), bits, shift);
-            writePixel(p, bytesPerPixel, v);
-        }
-    }
+    rewritePixels(destination, bytesPerPixel, pitch, width, height, mWidth, mHeight,
+                  [&](uint32_t v, int sx, int sy) { return placeChannel(v, AlphaAt(sx, sy), bits, shift); });
     return 0;
 }
 

@@ -185,7 +185,8 @@ std::string platClipboardGet();
 
 // ---- Message box ----
 
-// A modal box over the main window when there is one; returns 1 (OK).
+// A modal box over the main window when there is one; returns 1 (OK), or 0 when no box could be
+// shown (no display to show it on).
 int platMessageBox(const char* text, const char* caption, int kind);
 
 // ---- Joystick ----

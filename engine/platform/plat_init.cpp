@@ -15,7 +15,15 @@ int gb_LogFlag = 0;
 bool gb_PlatStarted = false;
 bool gb_PlatHeadless = true;
 
-int sdlBoxSink(const char* text, const char* caption, int kind) { return platMessageBox(text, caption, kind); }
+MsgBoxSink gb_FallbackSink = nullptr;
+
+// A box that cannot be shown still reaches the log through the sink it replaced.
+int sdlBoxSink(const char* text, const char* caption, int kind)
+{
+    if (platMessageBox(text, caption, kind) != 0 || !gb_FallbackSink)
+        return 1;
+    return gb_FallbackSink(text, caption, kind);
+}
 
 bool isHeadlessDriver(const char* name)
 {
@@ -45,7 +53,7 @@ bool platInit(bool headless)
     platInternalCursorReset();
     gb_PlatHeadless = headless || isHeadlessDriver(SDL_GetCurrentVideoDriver());
     if (!gb_PlatHeadless)
-        msgboxSetSink(sdlBoxSink);
+        gb_FallbackSink = msgboxSetSink(sdlBoxSink);
     return true;
 }
 
@@ -53,8 +61,10 @@ void platQuit()
 {
     if (!gb_PlatStarted)
         return;
-    if (!gb_PlatHeadless)
-        msgboxSetSink(nullptr);
+    if (!gb_PlatHeadless) {
+        msgboxSetSink(gb_FallbackSink);
+        gb_FallbackSink = nullptr;
+    }
     platJoyClose();
     platWindowDestroy();
     SDL_Quit();

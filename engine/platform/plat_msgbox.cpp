@@ -17,14 +17,11 @@ Uint32 boxFlags(int kind)
     default: return SDL_MESSAGEBOX_INFORMATION;
     }
 }
-
-
 } // namespace
 
 int platMessageBox(const char* text, const char* caption, int kind)
 {
     std::string t = platInternalLatin1ToUtf8(text), c = platInternalLatin1ToUtf8(caption);
     // The main window as parent keeps the box in front of a full-screen window.
-    SDL_ShowSimpleMessageBox(boxFlags(kind), c.c_str(), t.c_str(), platInternalWindow());
-    return 1;
+    return SDL_ShowSimpleMessageBox(boxFlags(kind), c.c_str(), t.c_str(), platInternalWindow()) == 0 ? 1 : 0;
 }

@@ -135,8 +135,20 @@ uint16_t screenPixel(int x, int y)
 // blacks it out.
 TEST(cFade, AClearVeilLeavesTheScreenAsItIs)
 {
-    if (!grGetScreen())
-        grInit(1024, 768, 32, 0);
+    // The display is taken down again when this test brought it up.
+    struct sDisplay {
+        sDisplay() : mOwned(grGetScreen() == nullptr)
+        {
+            if (mOwned)
+                grInit(1024, 768, 32, 0);
+        }
+        ~sDisplay()
+        {
+            if (mOwned)
+                grDone();
+        }
+        bool mOwned;
+    } display;
     ASSERT_NE(grGetScreen(), nullptr);
     struct sCase {
         float alpha;

@@ -12,6 +12,7 @@
 #include "engine/core/msgbox.h"
 #include "engine/platform/plat.h"
 #include "support/report_capture.h"
+#include "support/scoped_env.h"
 
 namespace {
 
@@ -106,6 +107,13 @@ TEST_F(cPlatWindowTest, HeadlessKeepsTheRecordingSink)
     cBoxCapture bc;
     sysMessageBox("file not found", "Error", MSGBOX_ERROR);
     EXPECT_EQ(bc.Texts(), std::vector<std::string>{"file not found"});
+}
+
+TEST_F(cPlatWindowTest, ABoxWithNowhereToShowSaysSo)
+{
+    // Without any display no system box can open; the caller then logs the text instead.
+    cScopedEnv x("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr);
+    EXPECT_EQ(platMessageBox("file not found", "Error", MSGBOX_ERROR), 0);
 }
 
 TEST(PlatRoot, RootOptionWinsElseTheWorkingFolder)

@@ -109,6 +109,22 @@ TEST_F(cLoopTest, FrameEndingTheGameSavesTheWindowStateOnce)
     EXPECT_EQ(ProfileValue("main_FullScreen"), "0");
 }
 
+TEST_F(cLoopTest, SavedSizeIsTheOneReadAtStartUp)
+{
+    WriteGameIni("name=Quarter Test\nxs=800\nys=600\nx=10\ny=20\n");
+    // The game sets its own video mode, and the window moves.
+    recorder().mOnInit = [] {
+        platWindowSetMode(1024, 768, false, false);
+        platWindowMoveOuter(40, 50);
+    };
+    ASSERT_EQ(Run(), 0);
+    EXPECT_EQ(ProfileValue("main_xs"), "800");
+    EXPECT_EQ(ProfileValue("main_ys"), "600");
+    // The position is the window's last one.
+    EXPECT_EQ(ProfileValue("main_x"), "40");
+    EXPECT_EQ(ProfileValue("main_y"), "50");
+}
+
 TEST_F(cLoopTest, ClosingTheWindowEndsInTheSameShutDown)
 {
     WriteGameIni("name=Quarter Test\nxs=640\nys=480\nx=10\ny=20\n");
