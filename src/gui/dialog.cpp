@@ -162,27 +162,42 @@ int UIDialogYesNo::Notify(UIWnd* wnd)
     return 0;
 }
 
+namespace {
+
+// When the closing animation ends, the parent learns the answer; until then the children update.
+int updateFramed(UIBaseMenu& dialog, UIDialog& frame, int ms, const char* answer)
+{
+    if (frame.Update(ms)) {
+        if (dialog.mParent)
+            dialog.mParent->Notify(dialog.FindChild(answer));
+        return 1;
+    }
+    return dialog.UIWnd::Update(ms);
+}
+
+// The frame always; the contents only while it stands open.
+int drawFramed(UIBaseMenu& dialog, UIDialog& frame)
+{
+    if (dialog.mHidden)
+        return 0;
+    frame.Draw();
+    if (frame.IsOpen())
+        dialog.UIBaseMenu::Draw();
+    return 0;
+}
+
+} // namespace
+
 int UIDialogYesNo::Update(int ms)
 {
     cUIDispatch dispatch;
-    if (mFrame.Update(ms)) {
-        UIWnd* button = FindChild(mYes ? mYesName : mNoName);
-        if (mParent)
-            mParent->Notify(button);
-        return 1;
-    }
-    return UIWnd::Update(ms);
+    return updateFramed(*this, mFrame, ms, mYes ? mYesName : mNoName);
 }
 
 int UIDialogYesNo::Draw()
 {
     cUIDispatch dispatch;
-    if (mHidden)
-        return 0;
-    mFrame.Draw();
-    if (mFrame.IsOpen())
-        UIBaseMenu::Draw();
-    return 0;
+    return drawFramed(*this, mFrame);
 }
 
 UIDialogExit::UIDialogExit() : UIDialogYesNo(DIALOG_EXIT_INI, "DialogExit", "DialogExitYes", "DialogExitNo") {}
@@ -261,23 +276,13 @@ int UIDialogPlayer::Notify(UIWnd* wnd)
 int UIDialogPlayer::Update(int ms)
 {
     cUIDispatch dispatch;
-    if (mFrame.Update(ms)) {
-        if (mParent)
-            mParent->Notify(FindChild("DialogPlayerOk"));
-        return 1;
-    }
-    return UIWnd::Update(ms);
+    return updateFramed(*this, mFrame, ms, "DialogPlayerOk");
 }
 
 int UIDialogPlayer::Draw()
 {
     cUIDispatch dispatch;
-    if (mHidden)
-        return 0;
-    mFrame.Draw();
-    if (mFrame.IsOpen())
-        UIBaseMenu::Draw();
-    return 0;
+    return drawFramed(*this, mFrame);
 }
 
 UIWnd* CreateDialogExit() { return new UIDialogExit; }

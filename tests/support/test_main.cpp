@@ -16,10 +16,14 @@ class cGuardListener : public testing::EmptyTestEventListener {
 
 } // namespace
 
+// SDL's X11 driver loads libdbus, which keeps a small cache to the end of the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus\n"; }
+
 int main(int argc, char** argv)
 {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new cGuardListener);
     installTestReportGuards();
