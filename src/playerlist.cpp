@@ -199,7 +199,9 @@ int cPlayerList::RemovePlayer(cPlayerProfile& profile, const char16_t* name)
 {
     const std::string id = playerIdOf(name);
     cProfileBatch batch(Store());
-    if (Store().Exists(id.c_str()))
+    // A stored name that spells the shared section (the list, the window, the high scores) only
+    // loses its slot.
+    if (Store().Exists(id.c_str()) && !sameId(id.c_str(), PROFILE_SECTION_GAME))
         Store().Delete(id.c_str());
     const int slot = DeletePlayer(name);
     if (!id.empty() && sameId(playerIdOf(profile.GetPlayerName()).c_str(), id.c_str())) {

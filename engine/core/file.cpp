@@ -120,10 +120,12 @@ int fileLoad(const char* name, char** out)
     if (!f)
         return 0;
     const int size = fileSize(f);
-    if (size <= 0) {
+    // A folder opens like a file and reports a huge size but gives no byte: nothing to allocate.
+    if (size <= 0 || std::fgetc(f) == EOF) {
         fileClose(f);
         return 0;
     }
+    fileSeek(f, 0);
     char* data = allocText(static_cast<size_t>(size));
     const int got = fileRead(f, data, size);
     fileClose(f);

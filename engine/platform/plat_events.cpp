@@ -83,10 +83,10 @@ void translateText(const char* text)
         if (cp >= 0xF0 && cp < 0xF8) {
             cp &= 0x07;
             extra = 3;
-        } else if (cp >= 0xE0) {
+        } else if (cp >= 0xE0 && cp < 0xF0) {
             cp &= 0x0F;
             extra = 2;
-        } else if (cp >= 0xC0) {
+        } else if (cp >= 0xC0 && cp < 0xE0) {
             cp &= 0x1F;
             extra = 1;
         }

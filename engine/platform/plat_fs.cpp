@@ -67,11 +67,13 @@ std::vector<std::string> splitPath(const std::string& path)
 
 std::string join(const std::string& dir, const std::string& part)
 {
-    if (dir.empty())
-        return part;
-    if (dir.back() == '/')
-        return dir + part;
-    return dir + "/" + part;
+    std::string out;
+    out.reserve(dir.size() + 1 + part.size());
+    out.append(dir);
+    if (!dir.empty() && dir.back() != '/')
+        out.push_back('/');
+    out.append(part);
+    return out;
 }
 
 bool writeAll(int fd, const void* data, size_t size)
@@ -167,7 +169,7 @@ std::string platUserDataDir()
                     h = pw->pw_dir;
         }
         if (h.empty())
-            h = ".";
+            h.push_back('.');  // assigning "." here draws a false -Wrestrict from GCC 12
         dir = join(h, ".local/share");
     }
     platMakeDirs(dir);

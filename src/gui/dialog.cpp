@@ -250,8 +250,13 @@ int UIDialogPlayer::OnKeyUp(int key, int position)
 {
     cUIDispatch dispatch;
     const bool confirm = key == UI_KEY_ENTER || (key == UI_KEY_LBUTTON && PointInside(position));
+    // Home and End moved the field's cursor on key down; their release must not also move the
+    // selection off the field, or the rest of the name is typed into nothing.
+    const bool fieldKey = (key == UI_KEY_HOME || key == UI_KEY_END) && mEdit && Focused() == mEdit;
     int result = 0;
-    if (!(confirm && NameEmpty()))
+    if (fieldKey)
+        result = 1;
+    else if (!(confirm && NameEmpty()))
         result = UIBaseMenu::OnKeyUp(key, position) ? 1 : 0;
     FollowName();
     return result;

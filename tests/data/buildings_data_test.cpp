@@ -139,6 +139,21 @@ void checkCommonValues(const cBuildFactory& f, tProblems& out)
     }
 }
 
+// Each level of a house's plain, power and water ladders takes longer and earns more than the last.
+void checkLadders(const cBuildFactory& f, int b, const std::string& where, tProblems& out)
+{
+    for (int level = 2; level <= UPGRADE_LEVEL_MAX; ++level) {
+        if (f.GetUpgradeTime(b, level) <= f.GetUpgradeTime(b, level - 1))
+            out.push_back(where + "upgrade time of level " + std::to_string(level) + " not above the level before");
+        for (int ladder : {10, 13, 16}) {
+            const int service = ladder + level - 1;
+            if (f.GetRentForUpgrade(eUpgradeService(service), b) <= f.GetRentForUpgrade(eUpgradeService(service - 1), b))
+                out.push_back(where + "rent of upgrade service " + std::to_string(service) +
+                              " not above the level before");
+        }
+    }
+}
+
 void checkModeValues(cBuildFactory& f, int mode, tProblems& out)
 {
     f.SetGameMode(mode);
@@ -160,6 +175,9 @@ void checkModeValues(cBuildFactory& f, int mode, tProblems& out)
         if (b > 1 && (f.GetCost(b) <= f.GetCost(b - 1) || f.GetRentTime(b) < f.GetRentTime(b - 1) ||
                       f.GetRentForUpgrade(first, b) <= f.GetRentForUpgrade(first, b - 1)))
             out.push_back(where + "cost, rent time or rent below the house before it");
+        if (b > 1 && (f.GetBuildTime(b) < f.GetBuildTime(b - 1) || f.GetRepairTime(b) < f.GetRepairTime(b - 1)))
+            out.push_back(where + "build or repair time below the house before it");
+        checkLadders(f, b, where, out);
     }
     for (int g = 0; g < GROUND_INFO_MAX; ++g)
         if (f.GetGroundCost(g) <= 0)
@@ -205,23 +223,54 @@ TEST(BuildingsData, ShippedTablesLoadInBothModesAndKeepTheirRules)
     EXPECT_EQ(buildingTableProblems(QUARTER_SOURCE_DIR), tProblems{});
 }
 
+struct sPlantedBuildingFault {
+    const char* mName;
+    const char* mFile;
+    const char* mFrom;  // replaced once
+    const char* mTo;
+    const char* mExpected;  // one problem, exactly
+    bool mAllBuildingFiles;  // the replacement is made in the common and both mode files
+};
+
+const sPlantedBuildingFault PLANTED[] = {
+    // WATER renamed "house1": a duplicate ignoring case that the loader itself cannot see.
+    {"duplicate id", "", "\nWATER;", "\nhouse1;", "building 18 'house1': id not unique (case ignored)", true},
+    {"house cheaper than the one before", BUILDINGS_ARCADE_FILE, "\nHOUSE3;650;", "\nHOUSE3;400;",
+     "arcade HOUSE3: cost, rent time or rent below the house before it", false},
+    {"house built faster than the one before", BUILDINGS_CASUAL_FILE, ";9600;4800;85;", ";7000;4800;85;",
+     "casual HOUSE3: build or repair time below the house before it", false},
+    {"upgrade level quicker than the one before", BUILDINGS_ARCADE_FILE, ";6000;8000;10000;", ";6000;5000;10000;",
+     "arcade HOUSE1: upgrade time of level 2 not above the level before", false},
+    {"water ladder earning less at its top", BUILDINGS_ARCADE_FILE, ";405;270;325;405;", ";405;270;325;300;",
+     "arcade HOUSE8: rent of upgrade service 18 not above the level before", false},
+};
+
+std::string readText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 TEST(BuildingsData, RulesCatchBrokenTables)
 {
     namespace fs = std::filesystem;
-    const std::string root = makeTempDir("buildings_data");
-    fs::copy(std::string(QUARTER_SOURCE_DIR) + "/data", root + "/data", fs::copy_options::recursive);
-    // WATER renamed "house1": a duplicate ignoring case that the loader itself cannot see.
-    for (const char* file : {BUILDINGS_COMMON_FILE, BUILDINGS_ARCADE_FILE, BUILDINGS_CASUAL_FILE}) {
-        const std::string path = root + "/" + file;
-        std::string text;
-        {
-            std::ifstream in(path, std::ios::binary);
-            text.assign(std::istreambuf_iterator<char>(in), {});
+    for (const sPlantedBuildingFault& p : PLANTED) {
+        SCOPED_TRACE(p.mName);
+        const std::string root = makeTempDir("buildings_data");
+        fs::copy(std::string(QUARTER_SOURCE_DIR) + "/data", root + "/data", fs::copy_options::recursive);
+        std::vector<std::string> files = {p.mFile};
+        if (p.mAllBuildingFiles)
+            files = {BUILDINGS_COMMON_FILE, BUILDINGS_ARCADE_FILE, BUILDINGS_CASUAL_FILE};
+        for (const std::string& file : files) {
+            const std::string path = root + "/" + file;
+            std::string text = readText(path);
+            const size_t at = text.find(p.mFrom);
+            ASSERT_NE(at, std::string::npos) << file << ": " << p.mFrom;
+            text.replace(at, std::string(p.mFrom).size(), p.mTo);
+            std::ofstream(path, std::ios::binary) << text;
         }
-        text.replace(text.find("\nWATER;"), 7, "\nhouse1;");
-        std::ofstream(path, std::ios::binary) << text;
+        tProblems problems = buildingTableProblems(root);
+        EXPECT_NE(std::find(problems.begin(), problems.end(), p.mExpected), problems.end())
+            << ::testing::PrintToString(problems);
     }
-    tProblems problems = buildingTableProblems(root);
-    const std::string duplicate = "building 18 'house1': id not unique (case ignored)";
-    EXPECT_NE(std::find(problems.begin(), problems.end(), duplicate), problems.end());
 }

@@ -19,6 +19,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -26,6 +27,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -265,6 +267,33 @@ void replaceIn(const std::string& path, const std::string& from, const std::stri
     std::ofstream(path, std::ios::binary) << text.replace(at, from.size(), to);
 }
 
+// Sets one cell of a mission table: data row `row` (1-based), column `title`.
+void setMissionCell(const std::string& path, size_t row, const std::string& title, const std::string& value)
+{
+    std::ifstream in(path);
+    std::vector<std::vector<std::string>> rows = csvRows(std::string(std::istreambuf_iterator<char>(in), {}));
+    in.close();
+    const auto column = std::find(rows[0].begin(), rows[0].end(), title);
+    ASSERT_NE(column, rows[0].end()) << title;
+    rows[row][size_t(column - rows[0].begin())] = value;
+    std::string text;
+    for (const std::vector<std::string>& cells : rows) {
+        for (size_t c = 0; c < cells.size(); ++c)
+            text += (c ? ";" : "") + cells[c];
+        text += "\n";
+    }
+    std::ofstream(path) << text;
+}
+
+// A planted fault in the arcade missions: cells (row, title, value).
+std::function<void(const std::string&)> arcadeMission(std::vector<std::tuple<size_t, std::string, std::string>> cells)
+{
+    return [cells](const std::string& root) {
+        for (const auto& [row, title, value] : cells)
+            setMissionCell(root + "/" + MAP_BALANCE_ARCADE_FILE, row, title, value);
+    };
+}
+
 const sPlantedTableFault PLANTED[] = {
     {"path section of no provider",
      [](const std::string& root) {
@@ -333,6 +362,19 @@ const sPlantedTableFault PLANTED[] = {
          std::ofstream(root + "/" + FURNITURE_FILE) << text;
      },
      "data/furniture.csv: 30 groups, not 1 to 20"},
+    // Mission 1|1 is data row 1, mission 1|3 (an upgrade goal on HOUSE1) row 3.
+    {"goal on a building the mission does not offer", arcadeMission({{1, "GOAL_SHOP", "1"}}),
+     "data/mapBalance_arcade.csv: mission 1|1: a goal on SHOP, which is not available"},
+    {"upgrade goal above the type's last rank", arcadeMission({{3, "GOAL_UPGRADE_RANK_HOUSE1", "2"}}),
+     "data/mapBalance_arcade.csv: mission 1|3: upgrade goal on HOUSE1 at a rank outside 1..UPGRADE_MAX"},
+    {"upgrade goal nobody asks for", arcadeMission({{3, "IS_ASK_UPGRADE_HOUSE1", "0"}}),
+     "data/mapBalance_arcade.csv: mission 1|3: upgrade goal on HOUSE1, whose clients never ask for upgrades"},
+    {"five goals", arcadeMission({{1, "GOAL_POWER", "1"}, {1, "GOAL_WATER", "1"}}),
+     "data/mapBalance_arcade.csv: mission 1|1: 5 goals, more than the goals window shows"},
+    {"start money buys nothing", arcadeMission({{1, "MONEY_ON_START", "100"}}),
+     "data/mapBalance_arcade.csv: mission 1|1: the start money buys no available building on its plot"},
+    {"money goal met at the start", arcadeMission({{1, "MONEY_ON_START", "1500"}}),
+     "data/mapBalance_arcade.csv: mission 1|1: the money goal is met at the start"},
 };
 
 class PlantedTableFault : public ::testing::TestWithParam<sPlantedTableFault> {};
@@ -492,6 +534,9 @@ void checkClients(const cClientManager& clients, const cMapObjectsManager& kinds
     }
 }
 
+// The goals window holds four rows.
+constexpr int GOAL_ROWS_MAX = 4;
+
 // Every mission offers a building, has a goal and draws between ordered bounds.
 void checkMission(const sMapInfo& m, const char* file, const std::string& where, tProblems15& out)
 {
@@ -518,6 +563,37 @@ void checkMission(const sMapInfo& m, const char* file, const std::string& where,
         out.push_back({file, where + "no building available"});
     if (goals < 1)
         out.push_back({file, where + "no goal"});
+    if (goals > GOAL_ROWS_MAX)
+        out.push_back({file, where + std::to_string(goals) + " goals, more than the goals window shows"});
+}
+
+// Every goal can be met with what the mission offers: the types are available, the start money
+// buys one of them on its plot, and an upgrade goal stays within what the type's clients ask for.
+void checkMissionGoals(const sMapInfo& m, const cBuildFactory& f, const char* file, const std::string& where,
+                       tProblems15& out)
+{
+    if (m.mGoalMoney > 0 && m.mGoalMoney <= m.mMoneyOnStart)
+        out.push_back({file, where + "the money goal is met at the start"});
+    int cheapest = -1;
+    for (int b = 1; b <= MAP_BUILDINGS_MAX; ++b) {
+        const size_t i = size_t(b - 1);
+        const std::string id = f.GetId(b);
+        if (m.mAvail[i]) {
+            const int price = f.GetCost(b) + f.GetGroundCost(f.GetGroundType(b));
+            cheapest = cheapest < 0 ? price : std::min(cheapest, price);
+        }
+        if ((m.mGoal[i] > 0 || m.mGoalUpgrade[i] > 0) && !m.mAvail[i])
+            out.push_back({file, where + "a goal on " + id + ", which is not available"});
+        if (m.mGoalUpgrade[i] <= 0)
+            continue;
+        if (m.mGoalUpgradeRank[i] < 1 || m.mGoalUpgradeRank[i] > f.GetUpgradeMax(b))
+            out.push_back({file, where + "upgrade goal on " + id + " at a rank outside 1..UPGRADE_MAX"});
+        // A plain upgrade is ordered only for a client who asks for it.
+        if (!m.mIsAskUpgrade[i])
+            out.push_back({file, where + "upgrade goal on " + id + ", whose clients never ask for upgrades"});
+    }
+    if (cheapest > m.mMoneyOnStart)
+        out.push_back({file, where + "the start money buys no available building on its plot"});
 }
 
 // Loads the tables of a data root with their real loaders; reports become problems.
@@ -549,12 +625,19 @@ tProblems15 tables15Problems(const std::string& root)
         checkClients(clients, kinds, out);
         cMapsManager balance(ruleBuildingType);
         balance.Load();
-        for (int mode = 0; mode < GAME_MODE_MAX; ++mode)
+        for (int mode = 0; mode < GAME_MODE_MAX; ++mode) {
+            factory->SetGameMode(mode);
+            const char* file = mode ? MAP_BALANCE_CASUAL_FILE : MAP_BALANCE_ARCADE_FILE;
             for (unsigned level = 0; level < unsigned(LEVEL_MAX); ++level)
-                for (unsigned mission = 0; mission < unsigned(MISSION_MAX); ++mission)
-                    checkMission(balance.ModeInfo(mode, level, mission),
-                                 mode ? MAP_BALANCE_CASUAL_FILE : MAP_BALANCE_ARCADE_FILE,
-                                 "mission " + std::to_string(level + 1) + "|" + std::to_string(mission + 1) + ": ", out);
+                for (unsigned mission = 0; mission < unsigned(MISSION_MAX); ++mission) {
+                    const sMapInfo& m = balance.ModeInfo(mode, level, mission);
+                    const std::string where =
+                        "mission " + std::to_string(level + 1) + "|" + std::to_string(mission + 1) + ": ";
+                    checkMission(m, file, where, out);
+                    checkMissionGoals(m, *factory, file, where, out);
+                }
+        }
+        factory->SetGameMode(GAME_MODE_ARCADE);
         for (const sCapturedReport& r : rc.Reports())
             out.push_back({"data", "report while loading: " + r.mExpr});
     }

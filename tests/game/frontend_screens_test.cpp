@@ -27,6 +27,9 @@ std::string fixture(const char* name) { return std::string(QUARTER_FIXTURES_DIR)
 
 std::u16string textOf(const UIWnd* wnd) { return wnd ? std::u16string(wnd->mText) : u"<none>"; }
 
+// The font row a caption is drawn with; row 0 is the greyed-out look.
+int fontRow(const UIWnd* wnd) { return ((wnd->mState + wnd->mSelect) % 4 + 4) % 4; }
+
 } // namespace
 
 TEST(logoFrameName, FillsTheOneIntegerConversionOnly)
@@ -283,6 +286,40 @@ TEST_F(cPlayerDialogTest, RefusesABlankAtTheStartAndATenthCharacter)
     UIWnd* ok = dialog->FindChild("DialogPlayerOk");
     EXPECT_FALSE(ok->mHidden);
     EXPECT_EQ(ok->mState, UI_STATE_NORMAL);
+    // An enabled OK reads like every other button (font row 1), not greyed out (row 0).
+    EXPECT_EQ(fontRow(ok), 1);
+}
+
+TEST_F(cPlayerDialogTest, TheFieldTakesNoneOfTheThirtyCharacters)
+{
+    UIDialogPlayer* dialog = Open();
+    Type("@#$%^&*()_+=\\|/'\"]}[{:;~`<>.,?");
+    EXPECT_EQ(std::u16string(dialog->mEdit->mText), u"");
+    EXPECT_TRUE(dialog->FindChild("DialogPlayerOk")->mHidden);
+}
+
+TEST_F(cPlayerDialogTest, HomeAndEndMoveTheCursorAndKeepTheFieldTyping)
+{
+    UIDialogPlayer* dialog = Open();
+    Type("Ann");
+    Key(UI_KEY_RIGHT); // a key release: OK follows the name and can take the selection
+    ASSERT_EQ(dialog->FindChild("DialogPlayerOk")->mState, UI_STATE_NORMAL);
+    ASSERT_EQ(dialog->Focused(), dialog->mEdit);
+    struct {
+        int key;
+        const char* typed;
+        const char16_t* expect;
+    } steps[] = {
+        {UI_KEY_HOME, "x", u"xAnn"},
+        {UI_KEY_END, "y", u"xAnny"},
+        {UI_KEY_LEFT, "z", u"xAnnzy"},
+    };
+    for (const auto& s : steps) {
+        Key(s.key);
+        EXPECT_EQ(dialog->Focused(), dialog->mEdit) << s.key;
+        Type(s.typed);
+        EXPECT_EQ(std::u16string(dialog->mEdit->mText), s.expect) << s.key;
+    }
 }
 
 TEST_F(cPlayerDialogTest, AnEmptyNameIgnoresEnterAndKeepsOkHidden)
@@ -329,6 +366,7 @@ TEST_F(cPlayerMenuTest, TheNewPlayerLineFollowsTheListAndHidesWhenFull)
     EXPECT_EQ(textOf(menu->Line(2)), u"Kim");
     EXPECT_TRUE(menu->Line(3)->mHidden);
     EXPECT_TRUE(menu->IsNamed("Player"));
+    EXPECT_NE(fontRow(menu->FindChild("Str")), 0) << "the title is not drawn greyed out";
 
     MakePlayers({u"Lea", u"Max", u"Ned"});
     ShowMenu(CreatePlayerMenu());
@@ -362,6 +400,19 @@ TEST_F(cPlayerMenuTest, DeletingTheLastPlayerOpensTheDialogAndDeleteWithoutFocus
     menu->mNewPlayer = false;
     menu->Notify(menu->FindChild("PlayerDelete"));
     EXPECT_EQ(gb_PlayerList.GetCount(), 0);
+}
+
+TEST_F(cPlayerMenuTest, DeleteWithoutAFocusedLineKeepsEveryPlayer)
+{
+    MakePlayers({u"Sam", u"Tia"});
+    gb_PlayerList.SetCurPlayer(-1); // no current player: nothing gets the focus
+    UIPlayerMenu* menu = Open();
+    ASSERT_EQ(menu->mPlayerOnFocus, nullptr);
+    Click(menu->FindChild("PlayerDelete"));
+    EXPECT_EQ(gb_PlayerList.GetCount(), 2);
+    EXPECT_EQ(textOf(menu->Line(0)), u"Sam");
+    EXPECT_EQ(textOf(menu->Line(1)), u"Tia");
+    EXPECT_EQ(menu->Dialog(), nullptr);
 }
 
 TEST_F(cPlayerMenuTest, TheDialogTakesKeysAndMakesThePlayer)

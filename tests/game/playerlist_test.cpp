@@ -178,6 +178,24 @@ TEST_F(PlayerListTest, LoadAndSaveTheList)
     EXPECT_EQ(empty.GetCurPlayer(), -1);
 }
 
+// A hand-edited list may name the shared section; deleting that player keeps the section.
+TEST_F(PlayerListTest, DeletingAStoredGameIniPlayerKeepsTheSharedSection)
+{
+    SetProfile("[game.ini]\r\nmain_name=game.ini\r\nplayer_curPlayer=1\r\nplayer_player0=Anna\r\n"
+               "player_player1=GAME.INI\r\n0Score_Score0=5000\r\n[Anna]\r\nmain_name=Anna\r\n");
+    mList.Load();
+    ASSERT_EQ(mList.GetCount(), 2);
+    EXPECT_EQ(mList.RemovePlayer(mProfile, mList.GetPlayerName(1)), 1);
+    EXPECT_EQ(mList.GetCount(), 1);
+    EXPECT_TRUE(mStore.Exists("game.ini"));
+    EXPECT_NE(Profile().find("\r\n0Score_Score0=5000\r\n"), std::string::npos);
+    cPlayerList after(&mStore);
+    after.Load();
+    EXPECT_EQ(after.GetCount(), 1);
+    EXPECT_EQ(std::u16string(after.GetPlayerName(0)), u"Anna");
+    EXPECT_EQ(after.GetCurPlayer(), 0);
+}
+
 TEST_F(PlayerListTest, LongStoredIdSelectsItsOwnSection)
 {
     SetProfile("[game.ini]\r\nplayer_curPlayer=0\r\nplayer_player0=ChristopherRobin12\r\n"

@@ -76,6 +76,55 @@ TEST(File, LoadPlainEmptyAndMissing)
     EXPECT_EQ(fileLoad((dir + "/a.txt").c_str(), nullptr), 0);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+#define QUARTER_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUARTER_TEST_ASAN 1
+#endif
+#endif
+
+#ifdef QUARTER_TEST_ASAN
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, size_t),
+                                                         void (*)(const volatile void*));
+
+size_t gb_LargestAlloc = 0;
+
+void noteAlloc(const volatile void*, size_t size)
+{
+    if (size > gb_LargestAlloc)
+        gb_LargestAlloc = size;
+}
+
+void noteFree(const volatile void*) {}
+#endif
+
+TEST(File, FolderLoadsNothingAndAllocatesNothing)
+{
+    const std::string dir = makeTempDir("file-folder");
+    fs::create_directories(dir + "/maps");
+    fs::create_directories(dir + "/packed.iniz");
+    const std::string names[] = {dir + "/maps", dir + "/maps/", dir + "/packed.iniz"};
+#ifdef QUARTER_TEST_ASAN
+    // Hooks cannot be removed, so they are installed once and only watch while this test runs.
+    static const bool installed = __sanitizer_install_malloc_and_free_hooks(noteAlloc, noteFree) != 0;
+    ASSERT_TRUE(installed);
+    gb_LargestAlloc = 0;
+#endif
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        char* out = reinterpret_cast<char*>(1);
+        EXPECT_EQ(fileLoad(name.c_str(), &out), 0);
+        EXPECT_EQ(out, nullptr);
+    }
+#ifdef QUARTER_TEST_ASAN
+    // A folder reports a size of about 2 GiB; nothing near that may be asked for.
+    EXPECT_LT(gb_LargestAlloc, 1u << 20);
+#else
+    GTEST_SKIP() << "the allocation check needs AddressSanitizer";
+#endif
+}
+
 TEST(File, NamesResolveSeparatorAndCase)
 {
     const std::string dir = makeTempDir("file-names");
@@ -143,6 +192,7 @@ TEST(File, MalformedPackedFilesAreRefused)
         {"declared a little small", withHeader("00000010", stream), 100},
         {"declared far too small", withHeader("00000010", packzPack(pattern(4000)).substr(16)), 0},
         {"negative", withHeader("-0000001", stream), 0},
+        // Eight digits stay below the size cap: the buffer is allocated and zlib refuses the stream.
         {"huge", withHeader("99999999", stream.substr(0, 4)), 0},
         {"not a number reads as 0", withHeader("abcdefgh", stream), 100}, // 256 bytes of room
         {"short", std::string("PACKZ00100000"), 0},

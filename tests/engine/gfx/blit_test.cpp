@@ -278,6 +278,111 @@ TEST_F(BlitTest, ClipsEveryEdgeWithAndWithoutMirroring)
     }
 }
 
+// Every mode again through the scaled and mirrored walks, clipped, from frame 1 of a sprite whose
+// rows are wider than its image, and from palette sprites: pixel by pixel against the reference.
+class BlitModeGeometryTest : public BlitTest
+{
+protected:
+    static constexpr int kCX1 = 100, kCY1 = 100, kCX2 = 150, kCY2 = 140;
+
+    // Draws one case and counts the pixels around the clip rectangle that differ from the
+    // reference; px and alpha give the source pixel and plane byte of a frame position.
+    template <class Px, class Alpha>
+    int DrawAndCompare(CSprite* src, const sGeomCase& g, const sModeCase& c, int frame, bool plane, bool keyed,
+                       Px px, Alpha alpha)
+    {
+        Paint(kCX1 - 3, kCY1 - 3, kCX2 + 3, kCY2 + 3);
+        grSetClip(mScreen, kCX1, kCY1, kCX2, kCY2);
+        grDrawColor(c.mMode, g.mX, g.mY, g.mDW, g.mDH, src, g.mSX, g.mSY, g.mSW, g.mSH, c.mColour, frame);
+        grSetClip(mScreen, 0, 0, mScreen->mWidth, mScreen->mHeight);
+        const bool reaches = byteOf(c.mColour, 3) >= 15;
+        const std::optional<sRefMode> m = refSimplify(c.mMode, c.mColour, plane);
+        int wrong = 0;
+        for (int y = kCY1 - 3; y < kCY2 + 3; ++y)
+            for (int x = kCX1 - 3; x < kCX2 + 3; ++x)
+            {
+                uint16_t want = Background(x, y);
+                const int col = refAxis(x, g.mX, g.mDW, g.mSX, g.mSW, kCX1, kCX2);
+                const int row = refAxis(y, g.mY, g.mDH, g.mSY, g.mSH, kCY1, kCY2);
+                if (col >= 0 && row >= 0 && reaches && m)
+                    want = refPixel(*m, c.mColour, keyed, px(col, row), plane ? alpha(col, row) : 0, want);
+                if (At(x, y) != want && ++wrong <= 3)
+                    ADD_FAILURE() << "at " << x << "," << y << std::hex << " got " << At(x, y) << " want " << want;
+            }
+        return wrong;
+    }
+};
+
+const sGeomCase kModeGeometries[] = {
+    {"scaled up, mirrored both, far edges clipped", 125, 118, -31, -17, 1, 0, 11, 6},
+    {"scaled down, near edges clipped", 95, 97, 9, 4, 0, 0, 13, 6},
+    {"unscaled, mirrored x, near edge clipped", 96, 110, -13, 6, 0, 0, 13, 6},
+    {"scaled up, far edges clipped", 130, 125, 27, 19, 2, 1, 10, 5},
+    {"unscaled, mirrored y", 120, 105, 13, -6, 0, 0, 13, 6},
+};
+
+TEST_F(BlitModeGeometryTest, EveryModeScaledMirroredAndClipped)
+{
+    constexpr int kPad = 3;
+    for (const bool plane : {true, false})
+        for (const bool keyed : {false, true})
+        {
+            // Two frames; frame 1 is drawn, frame 0 holds other pixels and plane bytes.
+            cTestSprite src(kW, kH, plane, 2, kPad);
+            const uint8_t alphas[] = {0, 7, 15, 16, 100, 128, 200, 239, 240, 241, 255, 64};
+            for (int y = 0; y < 2 * kH; ++y)
+                for (int x = 0; x < kW; ++x)
+                {
+                    const int n = y * kW + x;
+                    src.Px(x, y) = n % 9 == 4 ? 0x0000 : static_cast<uint16_t>(n * 40503u + 0x1234);
+                    if (plane)
+                        src.Alpha(x, y) = y < kH ? 0x55 : alphas[(n * 5) % 12];
+                }
+            src.SetTransparentBlack(keyed);
+            auto px = [&](int col, int row) { return src.Px(col, kH + row); };
+            auto alpha = [&](int col, int row) { return int(src.Alpha(col, kH + row)); };
+            for (const sGeomCase& g : kModeGeometries)
+                for (const sModeCase& c : kModeCases)
+                {
+                    SCOPED_TRACE(testing::Message() << g.mName << std::hex << " mode " << c.mMode << " colour "
+                                                    << c.mColour << " plane " << plane << " keyed " << keyed);
+                    EXPECT_EQ(DrawAndCompare(src.Get(), g, c, 1, plane, keyed, px, alpha), 0);
+                }
+        }
+}
+
+TEST_F(BlitModeGeometryTest, PaletteSourcesLookUpEveryPixel)
+{
+    const sGeomCase unscaled = {"unscaled", 110, 110, kW, kH, 0, 0, kW, kH};
+    for (const bool plane : {true, false})
+        for (const bool keyed : {false, true})
+        {
+            cPaletteSprite src(kW, kH, plane, 5);
+            const uint16_t special[] = {0x0000, 0xFFFF, 0xF800, 0x07E0, 0x001F, 0x0821, 0x8410, 0x7BEF};
+            for (int i = 0; i < 256; ++i)
+                src.Entry(i) = i < 8 ? special[i] : static_cast<uint16_t>(i * 40503u + 0x1234);
+            const uint8_t alphas[] = {0, 7, 15, 16, 100, 128, 200, 239, 240, 241, 255, 64};
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x)
+                {
+                    const int n = y * kW + x;
+                    src.Index(x, y) = static_cast<uint8_t>(n < 8 ? n : (n * 37) % 256);
+                    if (plane)
+                        src.Alpha(x, y) = alphas[(n * 5) % 12];
+                }
+            src.SetTransparentBlack(keyed);
+            auto px = [&](int col, int row) { return src.Px(col, row); };
+            auto alpha = [&](int col, int row) { return int(src.Alpha(col, row)); };
+            for (const sGeomCase* g : {&unscaled, &kModeGeometries[0], &kModeGeometries[3]})
+                for (const sModeCase& c : kModeCases)
+                {
+                    SCOPED_TRACE(testing::Message() << g->mName << std::hex << " mode " << c.mMode << " colour "
+                                                    << c.mColour << " plane " << plane << " keyed " << keyed);
+                    EXPECT_EQ(DrawAndCompare(src.Get(), *g, c, 0, plane, keyed, px, alpha), 0);
+                }
+        }
+}
+
 TEST_F(BlitTest, ClippedStartsAndMirroredFarEdgeByHand)
 {
     cTestSprite src(8, 4, false);
@@ -360,6 +465,16 @@ TEST_F(BlitTest, PartReachingPastTheFrameIsCut)
     EXPECT_EQ(At(13, 12), tag(7, 3));
     EXPECT_EQ(At(14, 10), 0x0001);  // past the frame's right edge
     EXPECT_EQ(At(10, 13), 0x0001);  // the next frame's rows are not read
+    // Mirrored, the columns past the frame would have landed on the near (left) side: that side
+    // stays, and the region's first column is still on the right edge.
+    Fill(10, 20, 30, 30, 0x0001);
+    grDrawPart(10, 20, -12, 2, src.Get(), 4, 0, 0);
+    for (int x = 10; x < 18; ++x)
+        EXPECT_EQ(At(x, 20), 0x0001) << x;
+    EXPECT_EQ(At(18, 20), tag(7, 0));
+    EXPECT_EQ(At(21, 20), tag(4, 0));
+    EXPECT_EQ(At(21, 21), tag(4, 1));
+    EXPECT_EQ(At(22, 20), 0x0001);
 }
 
 TEST_F(BlitTest, UnknownModeShowsItsBoxOncePerMode)

@@ -8,21 +8,24 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 // A sprite that is never registered; its buffers belong to the test.
 class cTestSprite
 {
 public:
-    cTestSprite(int w, int h, bool withAlpha, int frameRows = 1) : mPixels(size_t(w) * h * frameRows)
+    // padPixels widens each pixel row past the image, so a walk that takes the width for the
+    // pitch shows.
+    cTestSprite(int w, int h, bool withAlpha, int frameRows = 1, int padPixels = 0)
+        : mStride(w + padPixels), mPixels(size_t(w + padPixels) * h * frameRows)
     {
         mSprite.mWidth = static_cast<int16_t>(w);
         mSprite.mHeight = static_cast<int16_t>(h);
-        mSprite.mPitch = static_cast<uint16_t>(2 * w);
+        mSprite.mPitch = static_cast<uint16_t>(2 * mStride);
         mSprite.mFrameRows = static_cast<uint16_t>(frameRows);
         mSprite.mFrames = static_cast<uint16_t>(frameRows);
         mSprite.mClipX2 = static_cast<int16_t>(w);
@@ -33,7 +36,7 @@ public:
         mSprite.mPixels = mPixels.data();
         if (withAlpha)
         {
-            mAlpha.resize(mPixels.size());
+            mAlpha.resize(size_t(w) * h * frameRows);
             mSprite.mAlpha = mAlpha.data();
         }
     }
@@ -41,20 +44,69 @@ public:
     {
         mSprite.mPixels = nullptr;
         mSprite.mAlpha = nullptr;
+        mSprite.mPalette = nullptr;
     }
     cTestSprite(const cTestSprite&) = delete;
     cTestSprite& operator=(const cTestSprite&) = delete;
 
     CSprite* Get() { return &mSprite; }
     void SetTransparentBlack(bool on) { mSprite.mRef = on ? 3 : 2; }
-    uint16_t& Px(int x, int y) { return mPixels[size_t(y) * mSprite.mWidth + x]; }
+    uint16_t& Px(int x, int y) { return mPixels[size_t(y) * mStride + x]; }
     uint8_t& Alpha(int x, int y) { return mAlpha[size_t(y) * mSprite.mWidth + x]; }
     int Width() const { return mSprite.mWidth; }
     int Height() const { return mSprite.mHeight; }
 
 private:
     CSpriteExt mSprite;
+    int mStride;
     std::vector<uint16_t> mPixels;
+    std::vector<uint8_t> mAlpha;
+};
+
+// A sprite of 8-bit palette indexes (the pitch counts bytes), over test-owned buffers.
+class cPaletteSprite
+{
+public:
+    cPaletteSprite(int w, int h, bool withAlpha, int padBytes = 0)
+        : mStride(w + padBytes), mIndexes(size_t(w + padBytes) * h + 1), mPalette(256)
+    {
+        mSprite.mWidth = static_cast<int16_t>(w);
+        mSprite.mHeight = static_cast<int16_t>(h);
+        mSprite.mPitch = static_cast<uint16_t>(mStride);
+        mSprite.mClipX2 = static_cast<int16_t>(w);
+        mSprite.mClipY2 = static_cast<int16_t>(h);
+        mSprite.mFileName = "palette.tga";
+        mSprite.mKeyName = "palette.tga";
+        mSprite.mRef = 2;
+        mSprite.mPixels = reinterpret_cast<uint16_t*>(mIndexes.data());
+        mSprite.mPalette = mPalette.data();
+        if (withAlpha)
+        {
+            mAlpha.resize(size_t(w) * h);
+            mSprite.mAlpha = mAlpha.data();
+        }
+    }
+    ~cPaletteSprite()
+    {
+        mSprite.mPixels = nullptr;
+        mSprite.mAlpha = nullptr;
+        mSprite.mPalette = nullptr;
+    }
+    cPaletteSprite(const cPaletteSprite&) = delete;
+    cPaletteSprite& operator=(const cPaletteSprite&) = delete;
+
+    CSprite* Get() { return &mSprite; }
+    void SetTransparentBlack(bool on) { mSprite.mRef = on ? 3 : 2; }
+    uint8_t& Index(int x, int y) { return mIndexes[size_t(y) * mStride + x]; }
+    uint16_t& Entry(int i) { return mPalette[size_t(i)]; }
+    uint16_t Px(int x, int y) { return mPalette[Index(x, y)]; }
+    uint8_t& Alpha(int x, int y) { return mAlpha[size_t(y) * mSprite.mWidth + x]; }
+
+private:
+    CSpriteExt mSprite;
+    int mStride;
+    std::vector<uint8_t> mIndexes;  // one spare byte keeps the 16-bit view whole
+    std::vector<uint16_t> mPalette;
     std::vector<uint8_t> mAlpha;
 };
 
@@ -106,8 +158,14 @@ protected:
 template <class F> std::string captureLog(const std::string& dir, F body)
 {
     std::string path = "gerr.log";
-    char cwd[4096];
-    const bool moved = !errorLog().IsOpen() && getcwd(cwd, sizeof cwd) && chdir(dir.c_str()) == 0;
+    std::error_code ec;
+    const std::filesystem::path cwd = std::filesystem::current_path(ec);
+    bool moved = false;
+    if (!errorLog().IsOpen() && !ec)
+    {
+        std::filesystem::current_path(dir, ec);
+        moved = !ec;
+    }
     auto read = [&] {
         std::ifstream in(path);
         std::stringstream s;
@@ -118,7 +176,7 @@ template <class F> std::string captureLog(const std::string& dir, F body)
     body();
     std::string after = read();
     if (moved)
-        (void)!chdir(cwd);
+        std::filesystem::current_path(cwd, ec);
     if (after.size() >= before.size() && after.compare(0, before.size(), before) == 0)
         return after.substr(before.size());
     return after;

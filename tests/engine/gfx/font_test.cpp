@@ -34,7 +34,7 @@ protected:
 TEST_F(FontMetricsTest, NumbersAreReadAsTheirLeadingInteger)
 {
     // 12.7 reads 12; any separators; "-" starts a number.
-    Read("space=12.7; height: 10.9 count 2\n65,1,2,-3,5,4 | 66 10 0 3 7 -2");
+    Read("space=12.7; height: 10.9 count 3\n65,1,2,-3,5,4 | 66 10 0 3 7 -2\n67 0 0 -20 70 16");
     EXPECT_EQ(mFont.Height(), 10);
     EXPECT_EQ(mFont.SpaceAdvance(), 5);  // height / 2, whatever the file's space width
     EXPECT_EQ(mFont.mFrames, 4);          // pages: 40 / 10
@@ -46,7 +46,11 @@ TEST_F(FontMetricsTest, NumbersAreReadAsTheirLeadingInteger)
     EXPECT_EQ(fontGlyphKerning(Metric(65)), 4);
     EXPECT_EQ(fontGlyphOffset(Metric(66)), 3);
     EXPECT_EQ(fontGlyphKerning(Metric(66)), -2);
-    EXPECT_EQ(Metric(67), 0);
+    // Read values past the fields are capped: width 63, offset and kerning 15.
+    EXPECT_EQ(fontGlyphWidth(Metric(67)), 63);
+    EXPECT_EQ(fontGlyphOffset(Metric(67)), -15);
+    EXPECT_EQ(fontGlyphKerning(Metric(67)), 15);
+    EXPECT_EQ(Metric(68), 0);
 }
 
 TEST_F(FontMetricsTest, SpaceAdvanceIsHalfTheHeightWhateverTheFileSays)

@@ -189,6 +189,10 @@ TEST_F(cPlatEventsTest, TextBecomesOneCharacterPerCodePoint)
     // A broken sequence: each byte stands for itself.
     expectEvents(Translate(textEvent("\xC3x")), {{PLAT_EV_CHAR, 0xC3, n}, {PLAT_EV_CHAR, 'x', n}},
                  "broken utf-8");
+    // No lead byte starts with five ones: it and what follows stand for themselves.
+    expectEvents(Translate(textEvent("\xF8\x80\x80")),
+                 {{PLAT_EV_CHAR, 0xF8, n}, {PLAT_EV_CHAR, 0x80, n}, {PLAT_EV_CHAR, 0x80, n}},
+                 "invalid lead byte");
 }
 
 TEST_F(cPlatEventsTest, MouseButtonsMovesAndWheel)

@@ -216,11 +216,13 @@ TEST_F(cMusicTest, OggNamesAreFilesAndNothingLeaks)
         sndCollect();
     }
     EXPECT_EQ(musCurrent()->mFileName, "data/menu.wav");
-    EXPECT_LE(Registered(), 2); // the track playing and at most one template
+    // every track faded out was collected: only the one playing is left, with its ring
+    EXPECT_EQ(Registered(), 1);
+    EXPECT_EQ(sndDevice()->bufferCount(), 1u);
     musStop();
     EXPECT_EQ(musCurrent(), nullptr);
-    sndCollect();
-    EXPECT_LE(Registered(), 1);
+    EXPECT_EQ(Registered(), 0);
+    EXPECT_EQ(sndDevice()->bufferCount(), 0u);
 }
 
 } // namespace

@@ -118,6 +118,13 @@ TEST_F(cSndTest, VolumePanAndFrequencyReachTheBuffer)
     std::vector<int16_t> ramp = rampSamples(10);
     for (size_t i = 0; i < 10; ++i)
         EXPECT_EQ(l[i], std::lround(ramp[i] * std::pow(10.0, sndVolumeToDB(0.4f) / 2000.0)));
+    // a new category volume reaches the sounds of that category at once, and only them
+    CSoundDX* music = sndCreate(mShort.c_str(), 1);
+    sndSetVolume(music, 0.6f);
+    sndSetCategoryVolume(0.25f, 0);
+    EXPECT_EQ(s->mBuffer->getVolume(), sndVolumeToDB(0.8f * 0.25f));
+    EXPECT_FLOAT_EQ(s->mVolume, 0.8f);
+    EXPECT_EQ(music->mBuffer->getVolume(), sndVolumeToDB(0.6f));
 
     sndSetPan(s, 0.5f); // pan factor 0 at creation: centred
     EXPECT_EQ(s->mBuffer->getPan(), 0);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -214,9 +217,39 @@ TEST(SoundFile, TruncatedAndEmptyWavsEndInsteadOfHanging)
 
     writeOgg(dir + "/e.ogg", 0, 1);
     CFileOGG o;
-    if (o.Open((dir + "/e.ogg").c_str()) == 0) {
-        EXPECT_EQ(o.Read(z.data(), 4096, 1), 0);
-    }
+    ASSERT_EQ(o.Open((dir + "/e.ogg").c_str()), 0);
+    EXPECT_EQ(o.mDataSize, 0);
+    z.assign(4096, 0xAA);
+    EXPECT_EQ(o.Read(z.data(), 4096, 1), 0);
+    EXPECT_EQ(z, std::vector<uint8_t>(4096, 0));
+}
+
+// A damaged page is a gap in the stream: decoding goes on after it, and a looping read still ends.
+TEST(SoundFile, OggReadGoesOnAfterADamagedPage)
+{
+    const std::string dir = makeTempDir("sndogghole");
+    writeOgg(dir + "/g.ogg", 600000, 1);
+    std::ifstream in(dir + "/g.ogg", std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<size_t> pages;
+    for (size_t i = 0; i + 4 <= bytes.size(); ++i)
+        if (std::memcmp(&bytes[i], "OggS", 4) == 0)
+            pages.push_back(i);
+    ASSERT_GE(pages.size(), 6u); // headers, then enough audio pages for one in the middle
+    for (size_t i = pages[3] + 40; i < pages[4]; ++i)
+        bytes[i] ^= 0x5A; // the page fails its checksum
+    writeFile(dir + "/h.ogg", bytes);
+
+    CFileOGG f;
+    ASSERT_EQ(f.Open((dir + "/h.ogg").c_str()), 0);
+    ASSERT_GT(f.mDataSize, 0);
+    std::vector<uint8_t> out(static_cast<size_t>(f.mDataSize) * 2);
+    // the page lost is a small part of the track: most of it comes after the gap
+    const int got = f.Read(out.data(), f.mDataSize, 0);
+    EXPECT_GT(got, f.mDataSize * 3 / 4);
+    EXPECT_LE(got, f.mDataSize);
+    f.Rewind();
+    EXPECT_EQ(f.Read(out.data(), static_cast<int>(out.size()), 1), static_cast<int>(out.size()));
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "engine/core/ini.h"
 #include "engine/platform/plat.h"
 #include "engine/sys/cursor.h"
+#include "engine/sys/icon.h"
 #include "engine/sys/startup.h"
 #include "engine/sys/winstate.h"
 #include "engine_fixture.h"
@@ -33,6 +34,8 @@ enum eChildResult {
     CHILD_NO_CURSOR = 13,
     CHILD_CURSOR_NOT_RELOADED = 14,
     CHILD_POINTER_NOT_MOVED = 15,
+    CHILD_WRONG_ICON = 16,
+    CHILD_NO_XPROP = 17, // every other check passed
     CHILD_RUN_FAILED = 20, // + the run's exit code
 };
 
@@ -74,6 +77,20 @@ int checkPointerMove()
     return x == 100 && y == 200 ? CHILD_OK : CHILD_POINTER_NOT_MOVED;
 }
 
+// The icon file reaches the window as the window manager reads it: width, height, then ARGB rows.
+int checkIcon(const std::string& dir)
+{
+    sysSetIcon(writeCursorTga(dir).c_str(), SYS_ICON_BIG);
+    std::string out = runCapture("xprop", {"-name", "Quarter Xvfb", "-notype", "-f", "_NET_WM_ICON",
+                                           "32c", "_NET_WM_ICON"});
+    if (out.empty())
+        return CHILD_NO_XPROP;
+    // 0x80302010 and 0xFF0000FF, the two pixels of the file.
+    return out.find("_NET_WM_ICON = 2, 1, 2150637584, 4278190335\n") != std::string::npos
+               ? CHILD_OK
+               : CHILD_WRONG_ICON;
+}
+
 // The program on the X display with the x11 driver; checks the window from inside gameInit.
 class cRealWindowChild : public cEngineTest {
 public:
@@ -87,6 +104,8 @@ public:
                 result = checkCursorFile(mRoot);
             if (result == CHILD_OK)
                 result = checkPointerMove();
+            if (result == CHILD_OK)
+                result = checkIcon(mRoot);
         };
         sSysConfig config;
         config.mLockDir = mLockDir;
@@ -113,6 +132,8 @@ TEST(cRealWindowTest, OpensA1024x768WindowTitledFromGameIni)
                           {std::string(kChildEnv) + "=1", "SDL_VIDEODRIVER=x11"});
     if (rc == CHILD_RUN_FAILED + 1)
         GTEST_SKIP() << "the X display " << std::getenv("DISPLAY") << " cannot be opened";
+    if (rc == CHILD_NO_XPROP)
+        GTEST_SKIP() << "no xprop: the window icon was not checked";
     EXPECT_EQ(rc, CHILD_OK) << "see eChildResult";
 }
 
