@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     std::string list;
     for (const sPictureDef& def : artPictures()) {
         if (!artWrite(def, argv[1])) {
-            std::fprintf(stderr, "artmaker: cannot write %s\n", def.mPath);
+            std::fprintf(stderr, "artmaker: cannot write %s\n", def.mPath.c_str());
             return 1;
         }
         list += def.mPath;

@@ -26,7 +26,7 @@ bool artRegister(const sPictureDef& def) {
 std::vector<sPictureDef> artPictures() {
     std::vector<sPictureDef> out = registry();
     std::sort(out.begin(), out.end(),
-              [](const sPictureDef& a, const sPictureDef& b) { return std::strcmp(a.mPath, b.mPath) < 0; });
+              [](const sPictureDef& a, const sPictureDef& b) { return a.mPath < b.mPath; });
     return out;
 }
 

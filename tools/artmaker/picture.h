@@ -10,9 +10,11 @@
 //   }
 //
 // Inside the block, c is the frame's canvas and f the frame (f.mIndex, f.mCount, f.mPhase 0..1).
+// Families of pictures (a kind in every direction) register from a loop with artRegister.
 
 #include "canvas.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,10 +24,10 @@ struct sFrame {
     float mPhase = 0;  // mIndex / mCount
 };
 
-using tDrawFrame = void (*)(cCanvas& c, const sFrame& f);
+using tDrawFrame = std::function<void(cCanvas& c, const sFrame& f)>;
 
 struct sPictureDef {
-    const char* mPath;  // relative to the build tree, "data/..."
+    std::string mPath;  // relative to the build tree, "data/..."
     int mWidth;
     int mHeight;  // of one frame
     int mFrames;

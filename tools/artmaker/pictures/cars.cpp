@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 namespace {
 
@@ -249,88 +250,26 @@ void drawGlow(cCanvas& c, int kind, int dir) {
         }
 }
 
+const char* const kCarFiles[9] = {"builder", "supply",   "collector", "repair", "demolish",
+                                   "client_a", "remover", "client_b",  "casual"};
+const char* const kCarDirections[4] = {"lu", "ru", "rd", "ld"};
+
+// Every kind in the four directions (two frames: the body bounces) with its glow.
+[[maybe_unused]] const bool kCarsRegistered = [] {
+    for (int kind = 0; kind < 9; ++kind) {
+        const std::string base = std::string("data/gfx/c/") + kCarFiles[kind] + "_";
+        for (int dir = 0; dir < 4; ++dir) {
+            const eCar car = eCar(kind);
+            artRegister({base + kCarDirections[dir] + ".tga", kW, kH, 2,
+                         [car, dir](cCanvas& c, const sFrame& f) { drawCar(c, car, dir, f.mIndex); }});
+            artRegister({base + "g" + kCarDirections[dir] + ".tga", kW, kH, 1,
+                         [car, dir](cCanvas& c, const sFrame&) { drawGlow(c, car, dir); }});
+        }
+    }
+    return true;
+}();
+
 }  // namespace
-
-ART_PICTURE("data/gfx/c/builder_lu.tga", kW, kH, 2) { drawCar(c, BUILDER, 0, f.mIndex); }
-ART_PICTURE("data/gfx/c/builder_ru.tga", kW, kH, 2) { drawCar(c, BUILDER, 1, f.mIndex); }
-ART_PICTURE("data/gfx/c/builder_rd.tga", kW, kH, 2) { drawCar(c, BUILDER, 2, f.mIndex); }
-ART_PICTURE("data/gfx/c/builder_ld.tga", kW, kH, 2) { drawCar(c, BUILDER, 3, f.mIndex); }
-ART_PICTURE("data/gfx/c/builder_glu.tga", kW, kH, 1) { drawGlow(c, BUILDER, 0); }
-ART_PICTURE("data/gfx/c/builder_gru.tga", kW, kH, 1) { drawGlow(c, BUILDER, 1); }
-ART_PICTURE("data/gfx/c/builder_grd.tga", kW, kH, 1) { drawGlow(c, BUILDER, 2); }
-ART_PICTURE("data/gfx/c/builder_gld.tga", kW, kH, 1) { drawGlow(c, BUILDER, 3); }
-
-ART_PICTURE("data/gfx/c/supply_lu.tga", kW, kH, 2) { drawCar(c, SUPPLY, 0, f.mIndex); }
-ART_PICTURE("data/gfx/c/supply_ru.tga", kW, kH, 2) { drawCar(c, SUPPLY, 1, f.mIndex); }
-ART_PICTURE("data/gfx/c/supply_rd.tga", kW, kH, 2) { drawCar(c, SUPPLY, 2, f.mIndex); }
-ART_PICTURE("data/gfx/c/supply_ld.tga", kW, kH, 2) { drawCar(c, SUPPLY, 3, f.mIndex); }
-ART_PICTURE("data/gfx/c/supply_glu.tga", kW, kH, 1) { drawGlow(c, SUPPLY, 0); }
-ART_PICTURE("data/gfx/c/supply_gru.tga", kW, kH, 1) { drawGlow(c, SUPPLY, 1); }
-ART_PICTURE("data/gfx/c/supply_grd.tga", kW, kH, 1) { drawGlow(c, SUPPLY, 2); }
-ART_PICTURE("data/gfx/c/supply_gld.tga", kW, kH, 1) { drawGlow(c, SUPPLY, 3); }
-
-ART_PICTURE("data/gfx/c/collector_lu.tga", kW, kH, 2) { drawCar(c, COLLECTOR, 0, f.mIndex); }
-ART_PICTURE("data/gfx/c/collector_ru.tga", kW, kH, 2) { drawCar(c, COLLECTOR, 1, f.mIndex); }
-ART_PICTURE("data/gfx/c/collector_rd.tga", kW, kH, 2) { drawCar(c, COLLECTOR, 2, f.mIndex); }
-ART_PICTURE("data/gfx/c/collector_ld.tga", kW, kH, 2) { drawCar(c, COLLECTOR, 3, f.mIndex); }
-ART_PICTURE("data/gfx/c/collector_glu.tga", kW, kH, 1) { drawGlow(c, COLLECTOR, 0); }
-ART_PICTURE("data/gfx/c/collector_gru.tga", kW, kH, 1) { drawGlow(c, COLLECTOR, 1); }
-ART_PICTURE("data/gfx/c/collector_grd.tga", kW, kH, 1) { drawGlow(c, COLLECTOR, 2); }
-ART_PICTURE("data/gfx/c/collector_gld.tga", kW, kH, 1) { drawGlow(c, COLLECTOR, 3); }
-
-ART_PICTURE("data/gfx/c/repair_lu.tga", kW, kH, 2) { drawCar(c, REPAIR, 0, f.mIndex); }
-ART_PICTURE("data/gfx/c/repair_ru.tga", kW, kH, 2) { drawCar(c, REPAIR, 1, f.mIndex); }
-ART_PICTURE("data/gfx/c/repair_rd.tga", kW, kH, 2) { drawCar(c, REPAIR, 2, f.mIndex); }
-ART_PICTURE("data/gfx/c/repair_ld.tga", kW, kH, 2) { drawCar(c, REPAIR, 3, f.mIndex); }
-ART_PICTURE("data/gfx/c/repair_glu.tga", kW, kH, 1) { drawGlow(c, REPAIR, 0); }
-ART_PICTURE("data/gfx/c/repair_gru.tga", kW, kH, 1) { drawGlow(c, REPAIR, 1); }
-ART_PICTURE("data/gfx/c/repair_grd.tga", kW, kH, 1) { drawGlow(c, REPAIR, 2); }
-ART_PICTURE("data/gfx/c/repair_gld.tga", kW, kH, 1) { drawGlow(c, REPAIR, 3); }
-
-ART_PICTURE("data/gfx/c/demolish_lu.tga", kW, kH, 2) { drawCar(c, DEMOLISH, 0, f.mIndex); }
-ART_PICTURE("data/gfx/c/demolish_ru.tga", kW, kH, 2) { drawCar(c, DEMOLISH, 1, f.mIndex); }
-ART_PICTURE("data/gfx/c/demolish_rd.tga", kW, kH, 2) { drawCar(c, DEMOLISH, 2, f.mIndex); }
-ART_PICTURE("data/gfx/c/demolish_ld.tga", kW, kH, 2) { drawCar(c, DEMOLISH, 3, f.mIndex); }
-ART_PICTURE("data/gfx/c/demolish_glu.tga", kW, kH, 1) { drawGlow(c, DEMOLISH, 0); }
-ART_PICTURE("data/gfx/c/demolish_gru.tga", kW, kH, 1) { drawGlow(c, DEMOLISH, 1); }
-ART_PICTURE("data/gfx/c/demolish_grd.tga", kW, kH, 1) { drawGlow(c, DEMOLISH, 2); }
-ART_PICTURE("data/gfx/c/demolish_gld.tga", kW, kH, 1) { drawGlow(c, DEMOLISH, 3); }
-
-ART_PICTURE("data/gfx/c/client_a_lu.tga", kW, kH, 2) { drawCar(c, CLIENT_A, 0, f.mIndex); }
-ART_PICTURE("data/gfx/c/client_a_ru.tga", kW, kH, 2) { drawCar(c, CLIENT_A, 1, f.mIndex); }
-ART_PICTURE("data/gfx/c/client_a_rd.tga", kW, kH, 2) { drawCar(c, CLIENT_A, 2, f.mIndex); }
-ART_PICTURE("data/gfx/c/client_a_ld.tga", kW, kH, 2) { drawCar(c, CLIENT_A, 3, f.mIndex); }
-ART_PICTURE("data/gfx/c/client_a_glu.tga", kW, kH, 1) { drawGlow(c, CLIENT_A, 0); }
-ART_PICTURE("data/gfx/c/client_a_gru.tga", kW, kH, 1) { drawGlow(c, CLIENT_A, 1); }
-ART_PICTURE("data/gfx/c/client_a_grd.tga", kW, kH, 1) { drawGlow(c, CLIENT_A, 2); }
-ART_PICTURE("data/gfx/c/client_a_gld.tga", kW, kH, 1) { drawGlow(c, CLIENT_A, 3); }
-
-ART_PICTURE("data/gfx/c/remover_lu.tga", kW, kH, 2) { drawCar(c, REMOVER, 0, f.mIndex); }
-ART_PICTURE("data/gfx/c/remover_ru.tga", kW, kH, 2) { drawCar(c, REMOVER, 1, f.mIndex); }
-ART_PICTURE("data/gfx/c/remover_rd.tga", kW, kH, 2) { drawCar(c, REMOVER, 2, f.mIndex); }
-ART_PICTURE("data/gfx/c/remover_ld.tga", kW, kH, 2) { drawCar(c, REMOVER, 3, f.mIndex); }
-ART_PICTURE("data/gfx/c/remover_glu.tga", kW, kH, 1) { drawGlow(c, REMOVER, 0); }
-ART_PICTURE("data/gfx/c/remover_gru.tga", kW, kH, 1) { drawGlow(c, REMOVER, 1); }
-ART_PICTURE("data/gfx/c/remover_grd.tga", kW, kH, 1) { drawGlow(c, REMOVER, 2); }
-ART_PICTURE("data/gfx/c/remover_gld.tga", kW, kH, 1) { drawGlow(c, REMOVER, 3); }
-
-ART_PICTURE("data/gfx/c/client_b_lu.tga", kW, kH, 2) { drawCar(c, CLIENT_B, 0, f.mIndex); }
-ART_PICTURE("data/gfx/c/client_b_ru.tga", kW, kH, 2) { drawCar(c, CLIENT_B, 1, f.mIndex); }
-ART_PICTURE("data/gfx/c/client_b_rd.tga", kW, kH, 2) { drawCar(c, CLIENT_B, 2, f.mIndex); }
-ART_PICTURE("data/gfx/c/client_b_ld.tga", kW, kH, 2) { drawCar(c, CLIENT_B, 3, f.mIndex); }
-ART_PICTURE("data/gfx/c/client_b_glu.tga", kW, kH, 1) { drawGlow(c, CLIENT_B, 0); }
-ART_PICTURE("data/gfx/c/client_b_gru.tga", kW, kH, 1) { drawGlow(c, CLIENT_B, 1); }
-ART_PICTURE("data/gfx/c/client_b_grd.tga", kW, kH, 1) { drawGlow(c, CLIENT_B, 2); }
-ART_PICTURE("data/gfx/c/client_b_gld.tga", kW, kH, 1) { drawGlow(c, CLIENT_B, 3); }
-
-ART_PICTURE("data/gfx/c/casual_lu.tga", kW, kH, 2) { drawCar(c, CASUAL, 0, f.mIndex); }
-ART_PICTURE("data/gfx/c/casual_ru.tga", kW, kH, 2) { drawCar(c, CASUAL, 1, f.mIndex); }
-ART_PICTURE("data/gfx/c/casual_rd.tga", kW, kH, 2) { drawCar(c, CASUAL, 2, f.mIndex); }
-ART_PICTURE("data/gfx/c/casual_ld.tga", kW, kH, 2) { drawCar(c, CASUAL, 3, f.mIndex); }
-ART_PICTURE("data/gfx/c/casual_glu.tga", kW, kH, 1) { drawGlow(c, CASUAL, 0); }
-ART_PICTURE("data/gfx/c/casual_gru.tga", kW, kH, 1) { drawGlow(c, CASUAL, 1); }
-ART_PICTURE("data/gfx/c/casual_grd.tga", kW, kH, 1) { drawGlow(c, CASUAL, 2); }
-ART_PICTURE("data/gfx/c/casual_gld.tga", kW, kH, 1) { drawGlow(c, CASUAL, 3); }
 
 // Parked facing right-down with the side opening.
 ART_PICTURE("data/gfx/c/builder_open.tga", kW, kH, 5) { drawCar(c, BUILDER, 2, 0, f.mIndex / 4.0f); }

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 namespace {
 
@@ -164,82 +165,24 @@ void walk(cCanvas& c, int man, int slot, float phase) {
     }
 }
 
+const char* const kManFiles[8] = {"builder",     "repairman", "serviceman", "walker",
+                                  "electrician", "plumber",   "client_a",   "client_b"};
+// Walking left, right, down, up, then the same carrying (the "_b" strips).
+const char* const kManDirections[8] = {"left", "right", "down", "up", "left_b", "right_b", "down_b", "up_b"};
+constexpr int kWorkingMen = 6;  // the first kinds also have a working strip
+
+[[maybe_unused]] const bool kMenRegistered = [] {
+    for (int man = 0; man < 8; ++man) {
+        const std::string base = std::string("data/gfx/m/") + kManFiles[man] + "_";
+        for (int dir = 0; dir < 8; ++dir)
+            artRegister({base + kManDirections[dir] + ".tga", 32, 48, 8,
+                         [man, dir](cCanvas& c, const sFrame& f) { walk(c, man, dir, f.mPhase); }});
+        if (man < kWorkingMen)
+            artRegister({base + "work.tga", 32, 48, 8,
+                         [man](cCanvas& c, const sFrame& f) { work(c, kMen[man], f.mPhase); }});
+    }
+    return true;
+}();
+
 }  // namespace
 
-ART_PICTURE("data/gfx/m/builder_left.tga", 32, 48, 8) { walk(c, 0, 0, f.mPhase); }
-ART_PICTURE("data/gfx/m/builder_right.tga", 32, 48, 8) { walk(c, 0, 1, f.mPhase); }
-ART_PICTURE("data/gfx/m/builder_down.tga", 32, 48, 8) { walk(c, 0, 2, f.mPhase); }
-ART_PICTURE("data/gfx/m/builder_up.tga", 32, 48, 8) { walk(c, 0, 3, f.mPhase); }
-ART_PICTURE("data/gfx/m/builder_left_b.tga", 32, 48, 8) { walk(c, 0, 4, f.mPhase); }
-ART_PICTURE("data/gfx/m/builder_right_b.tga", 32, 48, 8) { walk(c, 0, 5, f.mPhase); }
-ART_PICTURE("data/gfx/m/builder_up_b.tga", 32, 48, 8) { walk(c, 0, 7, f.mPhase); }
-ART_PICTURE("data/gfx/m/builder_down_b.tga", 32, 48, 8) { walk(c, 0, 6, f.mPhase); }
-ART_PICTURE("data/gfx/m/builder_work.tga", 32, 48, 8) { work(c, kMen[0], f.mPhase); }
-
-ART_PICTURE("data/gfx/m/repairman_left.tga", 32, 48, 8) { walk(c, 1, 0, f.mPhase); }
-ART_PICTURE("data/gfx/m/repairman_right.tga", 32, 48, 8) { walk(c, 1, 1, f.mPhase); }
-ART_PICTURE("data/gfx/m/repairman_down.tga", 32, 48, 8) { walk(c, 1, 2, f.mPhase); }
-ART_PICTURE("data/gfx/m/repairman_up.tga", 32, 48, 8) { walk(c, 1, 3, f.mPhase); }
-ART_PICTURE("data/gfx/m/repairman_left_b.tga", 32, 48, 8) { walk(c, 1, 4, f.mPhase); }
-ART_PICTURE("data/gfx/m/repairman_right_b.tga", 32, 48, 8) { walk(c, 1, 5, f.mPhase); }
-ART_PICTURE("data/gfx/m/repairman_up_b.tga", 32, 48, 8) { walk(c, 1, 7, f.mPhase); }
-ART_PICTURE("data/gfx/m/repairman_down_b.tga", 32, 48, 8) { walk(c, 1, 6, f.mPhase); }
-ART_PICTURE("data/gfx/m/repairman_work.tga", 32, 48, 8) { work(c, kMen[1], f.mPhase); }
-
-ART_PICTURE("data/gfx/m/serviceman_left.tga", 32, 48, 8) { walk(c, 2, 0, f.mPhase); }
-ART_PICTURE("data/gfx/m/serviceman_right.tga", 32, 48, 8) { walk(c, 2, 1, f.mPhase); }
-ART_PICTURE("data/gfx/m/serviceman_down.tga", 32, 48, 8) { walk(c, 2, 2, f.mPhase); }
-ART_PICTURE("data/gfx/m/serviceman_up.tga", 32, 48, 8) { walk(c, 2, 3, f.mPhase); }
-ART_PICTURE("data/gfx/m/serviceman_left_b.tga", 32, 48, 8) { walk(c, 2, 4, f.mPhase); }
-ART_PICTURE("data/gfx/m/serviceman_right_b.tga", 32, 48, 8) { walk(c, 2, 5, f.mPhase); }
-ART_PICTURE("data/gfx/m/serviceman_up_b.tga", 32, 48, 8) { walk(c, 2, 7, f.mPhase); }
-ART_PICTURE("data/gfx/m/serviceman_down_b.tga", 32, 48, 8) { walk(c, 2, 6, f.mPhase); }
-ART_PICTURE("data/gfx/m/serviceman_work.tga", 32, 48, 8) { work(c, kMen[2], f.mPhase); }
-
-ART_PICTURE("data/gfx/m/walker_left.tga", 32, 48, 8) { walk(c, 3, 0, f.mPhase); }
-ART_PICTURE("data/gfx/m/walker_right.tga", 32, 48, 8) { walk(c, 3, 1, f.mPhase); }
-ART_PICTURE("data/gfx/m/walker_down.tga", 32, 48, 8) { walk(c, 3, 2, f.mPhase); }
-ART_PICTURE("data/gfx/m/walker_up.tga", 32, 48, 8) { walk(c, 3, 3, f.mPhase); }
-ART_PICTURE("data/gfx/m/walker_left_b.tga", 32, 48, 8) { walk(c, 3, 4, f.mPhase); }
-ART_PICTURE("data/gfx/m/walker_right_b.tga", 32, 48, 8) { walk(c, 3, 5, f.mPhase); }
-ART_PICTURE("data/gfx/m/walker_up_b.tga", 32, 48, 8) { walk(c, 3, 7, f.mPhase); }
-ART_PICTURE("data/gfx/m/walker_down_b.tga", 32, 48, 8) { walk(c, 3, 6, f.mPhase); }
-ART_PICTURE("data/gfx/m/walker_work.tga", 32, 48, 8) { work(c, kMen[3], f.mPhase); }
-
-ART_PICTURE("data/gfx/m/electrician_left.tga", 32, 48, 8) { walk(c, 4, 0, f.mPhase); }
-ART_PICTURE("data/gfx/m/electrician_right.tga", 32, 48, 8) { walk(c, 4, 1, f.mPhase); }
-ART_PICTURE("data/gfx/m/electrician_down.tga", 32, 48, 8) { walk(c, 4, 2, f.mPhase); }
-ART_PICTURE("data/gfx/m/electrician_up.tga", 32, 48, 8) { walk(c, 4, 3, f.mPhase); }
-ART_PICTURE("data/gfx/m/electrician_left_b.tga", 32, 48, 8) { walk(c, 4, 4, f.mPhase); }
-ART_PICTURE("data/gfx/m/electrician_right_b.tga", 32, 48, 8) { walk(c, 4, 5, f.mPhase); }
-ART_PICTURE("data/gfx/m/electrician_up_b.tga", 32, 48, 8) { walk(c, 4, 7, f.mPhase); }
-ART_PICTURE("data/gfx/m/electrician_down_b.tga", 32, 48, 8) { walk(c, 4, 6, f.mPhase); }
-ART_PICTURE("data/gfx/m/electrician_work.tga", 32, 48, 8) { work(c, kMen[4], f.mPhase); }
-
-ART_PICTURE("data/gfx/m/plumber_left.tga", 32, 48, 8) { walk(c, 5, 0, f.mPhase); }
-ART_PICTURE("data/gfx/m/plumber_right.tga", 32, 48, 8) { walk(c, 5, 1, f.mPhase); }
-ART_PICTURE("data/gfx/m/plumber_down.tga", 32, 48, 8) { walk(c, 5, 2, f.mPhase); }
-ART_PICTURE("data/gfx/m/plumber_up.tga", 32, 48, 8) { walk(c, 5, 3, f.mPhase); }
-ART_PICTURE("data/gfx/m/plumber_left_b.tga", 32, 48, 8) { walk(c, 5, 4, f.mPhase); }
-ART_PICTURE("data/gfx/m/plumber_right_b.tga", 32, 48, 8) { walk(c, 5, 5, f.mPhase); }
-ART_PICTURE("data/gfx/m/plumber_up_b.tga", 32, 48, 8) { walk(c, 5, 7, f.mPhase); }
-ART_PICTURE("data/gfx/m/plumber_down_b.tga", 32, 48, 8) { walk(c, 5, 6, f.mPhase); }
-ART_PICTURE("data/gfx/m/plumber_work.tga", 32, 48, 8) { work(c, kMen[5], f.mPhase); }
-
-ART_PICTURE("data/gfx/m/client_a_left.tga", 32, 48, 8) { walk(c, 6, 0, f.mPhase); }
-ART_PICTURE("data/gfx/m/client_a_right.tga", 32, 48, 8) { walk(c, 6, 1, f.mPhase); }
-ART_PICTURE("data/gfx/m/client_a_down.tga", 32, 48, 8) { walk(c, 6, 2, f.mPhase); }
-ART_PICTURE("data/gfx/m/client_a_up.tga", 32, 48, 8) { walk(c, 6, 3, f.mPhase); }
-ART_PICTURE("data/gfx/m/client_a_left_b.tga", 32, 48, 8) { walk(c, 6, 4, f.mPhase); }
-ART_PICTURE("data/gfx/m/client_a_right_b.tga", 32, 48, 8) { walk(c, 6, 5, f.mPhase); }
-ART_PICTURE("data/gfx/m/client_a_up_b.tga", 32, 48, 8) { walk(c, 6, 7, f.mPhase); }
-ART_PICTURE("data/gfx/m/client_a_down_b.tga", 32, 48, 8) { walk(c, 6, 6, f.mPhase); }
-
-ART_PICTURE("data/gfx/m/client_b_left.tga", 32, 48, 8) { walk(c, 7, 0, f.mPhase); }
-ART_PICTURE("data/gfx/m/client_b_right.tga", 32, 48, 8) { walk(c, 7, 1, f.mPhase); }
-ART_PICTURE("data/gfx/m/client_b_down.tga", 32, 48, 8) { walk(c, 7, 2, f.mPhase); }
-ART_PICTURE("data/gfx/m/client_b_up.tga", 32, 48, 8) { walk(c, 7, 3, f.mPhase); }
-ART_PICTURE("data/gfx/m/client_b_left_b.tga", 32, 48, 8) { walk(c, 7, 4, f.mPhase); }
-ART_PICTURE("data/gfx/m/client_b_right_b.tga", 32, 48, 8) { walk(c, 7, 5, f.mPhase); }
-ART_PICTURE("data/gfx/m/client_b_up_b.tga", 32, 48, 8) { walk(c, 7, 7, f.mPhase); }
-ART_PICTURE("data/gfx/m/client_b_down_b.tga", 32, 48, 8) { walk(c, 7, 6, f.mPhase); }
