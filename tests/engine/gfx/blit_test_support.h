@@ -154,10 +154,17 @@ protected:
 };
 
 // Runs the body with the error log in a fresh folder when the log is not open yet (each test runs
-// in its own process under ctest), and returns what the body added to the log.
+// in its own process under ctest), and returns what the body added to the log. In one process the
+// log stays in the folder of the first capture, so later captures read it there.
+inline std::filesystem::path& captureLogFolder() // where a capture saw the log opened
+{
+    static std::filesystem::path folder;
+    return folder;
+}
+
 template <class F> std::string captureLog(const std::string& dir, F body)
 {
-    std::string path = "gerr.log";
+    std::filesystem::path& openedIn = captureLogFolder();
     std::error_code ec;
     const std::filesystem::path cwd = std::filesystem::current_path(ec);
     bool moved = false;
@@ -166,6 +173,8 @@ template <class F> std::string captureLog(const std::string& dir, F body)
         std::filesystem::current_path(dir, ec);
         moved = !ec;
     }
+    const std::filesystem::path path =
+        (errorLog().IsOpen() && !openedIn.empty() ? openedIn : std::filesystem::current_path(ec)) / "gerr.log";
     auto read = [&] {
         std::ifstream in(path);
         std::stringstream s;
@@ -175,6 +184,8 @@ template <class F> std::string captureLog(const std::string& dir, F body)
     const std::string before = read();
     body();
     std::string after = read();
+    if (moved && errorLog().IsOpen())
+        openedIn = path.parent_path();
     if (moved)
         std::filesystem::current_path(cwd, ec);
     if (after.size() >= before.size() && after.compare(0, before.size(), before) == 0)
