@@ -1,6 +1,5 @@
 #include "clientsmanager.h"
 
-#include <cstdlib>
 #include <cstring>
 
 #include "engine/core/report.h"
@@ -26,13 +25,11 @@ void cClientManager::OnRowEnd()
 }
 
 // Keeps the terminator: at most 99 characters are copied.
-void cClientManager::CopyText(char* buffer, const char* value)
+void cClientManager::CopyText(char (&buffer)[CLIENT_BUFF_MAX], const char* value)
 {
     ASSERT(value[ 0 ] != '\0');
     ASSERT(strlen( value ) < CLIENT_BUFF_MAX);
-    size_t n = strnlen(value, CLIENT_BUFF_MAX - 1);
-    memcpy(buffer, value, n);
-    buffer[n] = '\0';
+    cellText(buffer, value);
 }
 
 void cClientManager::OnField(const char* title, const char* value)
@@ -53,12 +50,12 @@ void cClientManager::OnField(const char* title, const char* value)
     } else if (isTitle(title, "ICON_BUILDING")) {
         CopyText(info.mIconBuilding, value);
     } else if (isTitle(title, "WAIT_TIME_MAX")) {
-        info.mWaitTimeMax = int(strtol(value, nullptr, 10));
+        info.mWaitTimeMax = cellInt(value);
         ASSERT(0 < mInfos[ mFieldNum ].mWaitTimeMax);
     } else if (isTitle(title, "CAR")) {
-        info.mCar = int(strtol(value, nullptr, 10));
+        info.mCar = cellInt(value);
     } else if (isTitle(title, "MAN")) {
-        info.mMan = int(strtol(value, nullptr, 10));
+        info.mMan = cellInt(value);
     } else {
         ASSERT(!"INCORRECT CLIENT TITLE!");
     }

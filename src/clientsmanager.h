@@ -29,7 +29,7 @@ public:
     const sClientInfo& GetInfo(int client) const;
 
 private:
-    void CopyText(char* buffer, const char* value);
+    void CopyText(char (&buffer)[CLIENT_BUFF_MAX], const char* value);
 
     cArray<sClientInfo, CLIENT_TYPES_MAX> mInfos;
     int mFieldNum = 0;

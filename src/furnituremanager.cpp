@@ -1,6 +1,5 @@
 #include "furnituremanager.h"
 
-#include <cstdlib>
 #include <cstring>
 
 #include "buildings/buildfactory.h"
@@ -58,7 +57,7 @@ void cFurnitureManager::OnField(const char* title, const char* value)
         ASSERT(strlen( value ) < FURNITURE_BUFF_MAX);
         cellText(info.mIniSection, value);
     } else if (isTitle(title, "ZONE")) {
-        info.mZone = int(strtol(value, nullptr, 10));
+        info.mZone = cellInt(value);
     } else if (isTitle(title, "GROUP")) {
         info.mGroup = FindOrAddGroup(value);
     } else {
@@ -78,7 +77,7 @@ void cFurnitureManager::ParseParam(const char* title, const char* value)
     int building = mBuildingLookup(title);
     if (building == BUILDING_NONE)
         return;
-    mParams[size_t(mLoadMode)][size_t(mRow)][size_t(building - 1)] = int(strtol(value, nullptr, 10));
+    mParams[size_t(mLoadMode)][size_t(mRow)][size_t(building - 1)] = cellInt(value);
 }
 
 const sFurnitureInfo& cFurnitureManager::Info(int furniture) const

@@ -57,8 +57,7 @@ int gameRunFrame(float dt)
     if (!gb_RootWnd || gb_RootWnd->ChildCount() == 0)
         return 1;
     gb_RootWnd->Draw();
-    if (GetGameCursor() && IsGameCursorShown())
-        AnimateGameCursor(dt);
+    AnimateGameCursor(dt);
     drawDeveloperOverlays();
     uiFlushDeleted();
     grFlip();

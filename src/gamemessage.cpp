@@ -29,8 +29,7 @@ void keyDown(int key, int lparam)
 
 void mouseMove(int wparam, int lparam)
 {
-    if (GetGameCursor() && IsGameCursorShown())
-        SetGameCursorPos(lparam);
+    SetGameCursorPos(lparam);
     gb_RootWnd->OnMouseMove(wparam, lparam);
 }
 

@@ -1,7 +1,5 @@
 #include "heartsmanager.h"
 
-#include <cstdlib>
-
 #include "engine/core/report.h"
 #include "engine/core/strutil.h"
 #include "framework/utils.h"
@@ -70,7 +68,7 @@ void cHeartsManager::StoreHearts(int column, const char* value)
 {
     if (!cellFits(column - 1, HEARTS_BUILDINGS_MAX))
         return;
-    const int hearts = int(strtol(value, nullptr, 10));
+    const int hearts = cellInt(value);
     const size_t building = size_t(column - 1);
     if (mRow < HEARTS_SERVICES_MAX) {
         mServiceHearts[size_t(mParseGameMode)][building][size_t(mRow)] = hearts;

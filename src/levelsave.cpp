@@ -4,8 +4,6 @@
 #include "engine/core/report.h"
 #include "playerprofile.h"
 
-#define CHECK_TEXT(cond, text) ((cond) ? true : (reportAssert(text, __FILE__, __LINE__), false))
-
 namespace {
 
 constexpr int kNodeMax = 1000;

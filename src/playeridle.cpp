@@ -1,8 +1,6 @@
 #include "playeridle.h"
 
-#include <cstdlib>
-
-#include "engine/core/strutil.h"
+#include "tablecells.h"
 
 tIdleResetFlags gIdleResetFlags;
 
@@ -12,18 +10,16 @@ void cPlayerIdleParser::OnRowEnd()
 
 void cPlayerIdleParser::OnField(const char* title, const char* value)
 {
-    if (cmpNoCase(title, "EVENT") == 0)
+    if (isTitle(title, "EVENT"))
         mEvent = mapEventFromName(value);
-    else if (cmpNoCase(title, "IS_RESET_TIMER") == 0)
-        mFlags.At(size_t(mEvent)) = strtol(value, nullptr, 10) != 0;
+    else if (isTitle(title, "IS_RESET_TIMER"))
+        mFlags.At(size_t(mEvent)) = cellInt(value) != 0;
 }
 
 void loadPlayerIdle()
 {
     static cPlayerIdleParser parser;
-    cCSVParser csv;
-    csv.Parse(PLAYER_IDLE_FILE, &parser);
-    csv.Free();
+    loadTable(PLAYER_IDLE_FILE, &parser);
 }
 
 bool isIdleResetEvent(int kind)

@@ -8,8 +8,6 @@
 #include "engine/core/report.h"
 #include "engine/core/strutil.h"
 
-#define CHECK_TEXT(cond, text) ((cond) ? true : (reportAssert(text, __FILE__, __LINE__), false))
-
 namespace {
 
 const char kPlayer[] = "player";

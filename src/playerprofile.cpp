@@ -13,8 +13,6 @@
 #include "engine/snd/snd.h"
 
 // Reports the given text when the condition fails; evaluates to the condition.
-#define CHECK_TEXT(cond, text) ((cond) ? true : (reportAssert(text, __FILE__, __LINE__), false))
-
 namespace {
 
 const char kMain[] = "main";
@@ -298,53 +296,47 @@ void cPlayerProfile::ResetTips()
 
 int cPlayerProfile::GetNumOfLose(int level, int mission)
 {
-    const std::string key = missionKey("%s_numOfLoosel%dm%d", Mode(), level, mission, false);
-    cProfileBatch batch(Store());
-    int n = 0;
-    if (Select())
-        Store().GetInt(kMain, key.c_str(), n, 0, LOSSES_MAX, 0);
-    return n;
+    return ReadMainInt(missionKey("%s_numOfLoosel%dm%d", Mode(), level, mission, false), LOSSES_MAX);
 }
 
 void cPlayerProfile::SetNumOfLose(int level, int mission, int n)
 {
-    const std::string key = missionKey("%s_numOfLoosel%dm%d", Mode(), level, mission, false);
-    cProfileBatch batch(Store());
-    if (Select())
-        Store().SetInt(kMain, key.c_str(), std::min(n, LOSSES_MAX));
+    WriteMainInt(missionKey("%s_numOfLoosel%dm%d", Mode(), level, mission, false), std::min(n, LOSSES_MAX));
 }
 
 int cPlayerProfile::GetBuildingsTotal(int level, int mission)
 {
-    const std::string key = missionKey("%s_buildingsTotal%dm%d", Mode(), level, mission, true);
-    cProfileBatch batch(Store());
-    int n = 0;
-    if (Select())
-        Store().GetInt(kMain, key.c_str(), n, 0, BUILDINGS_TOTAL_MAX, 0);
-    return n;
+    return ReadMainInt(missionKey("%s_buildingsTotal%dm%d", Mode(), level, mission, true),
+                       BUILDINGS_TOTAL_MAX);
 }
 
 void cPlayerProfile::SetBuildingsTotal(int level, int mission, int n)
 {
-    const std::string key = missionKey("%s_buildingsTotal%dm%d", Mode(), level, mission, true);
-    cProfileBatch batch(Store());
-    if (Select())
-        Store().SetInt(kMain, key.c_str(), n);
+    WriteMainInt(missionKey("%s_buildingsTotal%dm%d", Mode(), level, mission, true), n);
 }
 
 int cPlayerProfile::GetMoneyTotal(int mode, int level, int mission)
 {
-    const std::string key = missionKey("%s_moneyTotal%dm%d", mode, level, mission, true);
-    cProfileBatch batch(Store());
-    int n = 0;
-    if (Select())
-        Store().GetInt(kMain, key.c_str(), n, 0, MONEY_TOTAL_MAX, 0);
-    return n;
+    return ReadMainInt(missionKey("%s_moneyTotal%dm%d", mode, level, mission, true), MONEY_TOTAL_MAX);
 }
 
 void cPlayerProfile::SetMoneyTotal(int level, int mission, int n)
 {
-    const std::string key = missionKey("%s_moneyTotal%dm%d", Mode(), level, mission, true);
+    WriteMainInt(missionKey("%s_moneyTotal%dm%d", Mode(), level, mission, true), n);
+}
+
+// 0 when the player has no section or the key is missing.
+int cPlayerProfile::ReadMainInt(const std::string& key, int maximum)
+{
+    cProfileBatch batch(Store());
+    int n = 0;
+    if (Select())
+        Store().GetInt(kMain, key.c_str(), n, 0, maximum, 0);
+    return n;
+}
+
+void cPlayerProfile::WriteMainInt(const std::string& key, int n)
+{
     cProfileBatch batch(Store());
     if (Select())
         Store().SetInt(kMain, key.c_str(), n);

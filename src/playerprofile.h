@@ -116,6 +116,8 @@ private:
     void SaveMissions();
     void RaiseLevelMax(int level, int mission);
     float DefaultVolume(const char* key) const;
+    int ReadMainInt(const std::string& key, int maximum);
+    void WriteMainInt(const std::string& key, int n);
 
     cProfileStore* mStore;
     std::string mSoundsIni;

@@ -1,6 +1,5 @@
 #include "resourcesmanager.h"
 
-#include <cstdlib>
 #include <cstring>
 
 #include "engine/core/report.h"
@@ -80,7 +79,7 @@ void cResourcesManager::OnField(const char* title, const char* value)
         ASSERT(!"INCORRECT TITLE!");
         return;
     }
-    StoreUpgradeField(title, int(strtol(value, nullptr, 10)));
+    StoreUpgradeField(title, cellInt(value));
 }
 
 void cResourcesManager::StoreUpgradeField(const char* title, int number)
@@ -89,10 +88,8 @@ void cResourcesManager::StoreUpgradeField(const char* title, int number)
     if (!splitResourceTitle(title, split))
         return;
     // Rows past building type 18 have no record: reported and dropped.
-    if (mRow >= RESOURCES_BUILDINGS_MAX) {
-        ASSERT(!"ARRAY OUT OF BOUNDS!");
+    if (!cellFits(mRow, RESOURCES_BUILDINGS_MAX))
         return;
-    }
     sBuildingResources& row = mTables[size_t(mParseGameMode)][size_t(mRow)];
     if (split.mIsCost)
         row.mCost[split.mResource][split.mRank] = number;

@@ -114,7 +114,7 @@ void cServiceManager::ParseCostField(const char* title, const char* value)
     if (!ASSERT(mFieldNum < SERVICE_MAX - 1) || !ASSERT(mColumn <= SERVICE_BUILDINGS_MAX))
         return;
     sServiceCost& cost = mCosts[size_t(mParseGameMode)][size_t(mFieldNum)][size_t(mColumn - 1)];
-    cost.mCost = int(strtol(value, nullptr, 10));
+    cost.mCost = cellInt(value);
 }
 
 void cServiceManager::ParseProviderField(const char* title, const char* value)
@@ -138,7 +138,7 @@ void cServiceManager::ParseProviderField(const char* title, const char* value)
     } else if (isTitle(title, "WORKER")) {
         ASSERT(value != 0 && value[ 0 ] != '\0');
         ASSERT(strlen( value ) < BUFF_MAX);
-        info.mWorker = int(strtol(value, nullptr, 10));
+        info.mWorker = cellInt(value);
     } else if (isServiceColumn(title)) {
         ParseProviderService(info, value);
     } else if (isTitle(title, "BUILDING_ANIM")) {

@@ -1,7 +1,5 @@
 #include "upgradesmanager.h"
 
-#include <cstdlib>
-
 #include "engine/core/report.h"
 #include "tablecells.h"
 
@@ -60,7 +58,7 @@ void cUpgradeManager::OnField(const char*, const char* value)
     const int column = mColumn++;
     if (column == 0 || !value)
         return;
-    const int number = int(strtol(value, nullptr, 10));
+    const int number = cellInt(value);
     if (mScript == UPGRADE_SCRIPT_BUILDING)
         StoreBuildingField(column, number);
     else

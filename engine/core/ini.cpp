@@ -30,8 +30,6 @@ void freeSlot(sIniSlot& s)
     s = sIniSlot{};
 }
 
-int valueEnd(const cIniText& t, int start) { return t.LineEnd(start); }
-
 // "\r\n" when text inserted at pos would continue an unfinished last line.
 std::string lineBreakBefore(const sIniSlot& s, int pos)
 {
@@ -102,7 +100,7 @@ const char* cIniCache::GetString(const char* file, const char* section, const ch
     if (value < 0)
         return kEmpty;
     const int start = t.ValueStart(value);
-    const int end = valueEnd(t, start);
+    const int end = t.LineEnd(start);
     char* out = reinterpret_cast<char*>(NextRing());
     int n = 0;
     for (int i = start; i < end && n < kNarrowMax; ++i)
@@ -142,7 +140,7 @@ const char16_t* cIniCache::GetWString(const char* file, const char* key)
     if (value < 0)
         return kEmptyW;
     const int start = t.ValueStart(value);
-    const int end = valueEnd(t, start);
+    const int end = t.LineEnd(start);
     char16_t* out = reinterpret_cast<char16_t*>(NextRing());
     int n = 0;
     // An 8-bit value ends at its first 0 byte, as a C string would.

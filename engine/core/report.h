@@ -13,3 +13,5 @@ int reportCount();
 
 // Evaluates to the condition; a false condition is reported. Always active.
 #define ASSERT(expr) ((expr) ? true : (reportAssert(#expr, __FILE__, __LINE__), false))
+// As ASSERT, with the reported text given: for checks whose code differs from the text it reports.
+#define CHECK_TEXT(cond, text) ((cond) ? true : (reportAssert(text, __FILE__, __LINE__), false))

@@ -169,43 +169,28 @@ int keyedRow8(uint16_t* d, const uint8_t* s, int n)
     }
     return i;
 }
-#define QUARTER_BLIT_SIMD 1
+#else
+// Without SIMD no pixel is done here: the scalar operator does the whole row.
+template <bool Modulated> int planeRow8(uint16_t*, const uint8_t*, const uint8_t*, int, int) { return 0; }
+int keyedRow8(uint16_t*, const uint8_t*, int) { return 0; }
 #endif
 
 struct sOpCopyKeyedRow : sOpCopyKeyed {
-    int Row(uint16_t* d, const uint8_t* s, const uint8_t*, int n) const
-    {
-#ifdef QUARTER_BLIT_SIMD
-        return keyedRow8(d, s, n);
-#else
-        (void)d, (void)s, (void)n;
-        return 0;
-#endif
-    }
+    int Row(uint16_t* d, const uint8_t* s, const uint8_t*, int n) const { return keyedRow8(d, s, n); }
 };
 
 // Whole unscaled rows of the plain plane modes; the scalar operator finishes each row.
 struct sOpPlaneRow : sOpPlane<sColNone> {
     int Row(uint16_t* d, const uint8_t* s, const uint8_t* p, int n) const
     {
-#ifdef QUARTER_BLIT_SIMD
         return planeRow8<false>(d, s, p, n, 256);
-#else
-        (void)d, (void)s, (void)p, (void)n;
-        return 0;
-#endif
     }
 };
 
 struct sOpPlaneConstRow : sOpPlaneConst<sColNone> {
     int Row(uint16_t* d, const uint8_t* s, const uint8_t* p, int n) const
     {
-#ifdef QUARTER_BLIT_SIMD
         return planeRow8<true>(d, s, p, n, mA);
-#else
-        (void)d, (void)s, (void)p, (void)n;
-        return 0;
-#endif
     }
 };
 

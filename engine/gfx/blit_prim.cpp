@@ -84,7 +84,8 @@ void grFillRect(int x1, int y1, int x2, int y2, uint32_t colour)
 void grLine(int x1, int y1, int x2, int y2, uint32_t colour)
 {
     const sTarget t = lockScreen();
-    if (!t.mPixels)
+    const int a = pxAlpha(colour);
+    if (!t.mPixels || a == 0)
         return;
     int64_t ax = x1, ay = y1, bx = x2, by = y2;
     int64_t dx = bx - ax, dy = by - ay;
@@ -125,9 +126,6 @@ void grLine(int x1, int y1, int x2, int y2, uint32_t colour)
             bx += (k.mY2 - by) * dx / dy;
         by = k.mY2;
     }
-    const int a = pxAlpha(colour);
-    if (a == 0)
-        return;
     const uint16_t c = pxFromArgb(colour);
     // The minor coordinate follows the unclipped slope from the clipped start.
     // Steps off the clip along the major axis would be skipped anyway: leave them out.

@@ -15,8 +15,7 @@ namespace {
 constexpr int kMaxSurfaceSide = 32767; // sprite sizes are 16-bit
 
 struct sDisplayState {
-    bool mStarted = false;      // set by the first grInit, cleared by grDone
-    CSpriteExt* mScreen = nullptr;
+    CSpriteExt* mScreen = nullptr; // made by the first grInit, destroyed by grDone
     int mBpp = 0;
     int mFullScreen = -1;       // -1 before the first grInit
     int mSync = 0;
@@ -69,7 +68,6 @@ void grInit(int width, int height, int bpp, int fullScreen, void* window)
     if (!s.mScreen)
         createScreen(s);
     ASSERT(window == nullptr); // there is only the main window
-    s.mStarted = true;
     // Desktop full screen: no display mode to change or restore, the frame is scaled.
     grSetWindowSize(width, height, fullScreen);
     s.mBpp = bpp;
@@ -157,7 +155,7 @@ void grSpriteUnlock(CSprite* sprite)
 void grDone()
 {
     sDisplayState& s = state();
-    if (s.mStarted) {
+    if (s.mScreen) {
         cSpriteRegistry& registry = grSpriteRegistry();
         bool log = platLogFlag() != 0;
         for (int i = registry.Count() - 1; i >= 0; --i) {

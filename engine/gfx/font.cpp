@@ -45,13 +45,12 @@ private:
     const char* mEnd;
 };
 
+// The image's name with the extension "fh"; the buffer has room for an appended ".fh".
 std::string metricsPath(const std::string& image)
 {
-    const size_t slash = image.find_last_of("/\\");
-    const size_t dot = image.find_last_of('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
-        return image + ".fh";
-    return image.substr(0, dot) + ".fh";
+    std::vector<char> path(image.size() + 4);
+    pathSetExt(image.c_str(), "fh", path.data(), path.size());
+    return path.data();
 }
 
 template <class Char> unsigned unit(Char c) { return static_cast<std::make_unsigned_t<Char>>(c); }

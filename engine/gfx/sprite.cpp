@@ -11,10 +11,9 @@
 #include "engine/platform/plat.h"
 
 #include <cstddef>
+#include <cstdlib>
 
 namespace {
-
-int absInt(int v) { return v < 0 ? -v : v; }
 
 // Sets bit 0 of the refcount word when a pixel is pure black.
 void scanTransparency(CSpriteExt& s)
@@ -39,8 +38,8 @@ size_t planeSize(const CSprite& s)
 // Size and layout from an image: frames, width, height and row blocks; false for an empty image.
 bool takeImageSize(CSprite& s, const cFileImage& img)
 {
-    int width = absInt(img.mWidth);
-    int height = absInt(img.mHeight);
+    int width = std::abs(img.mWidth);
+    int height = std::abs(img.mHeight);
     int rows = img.mRowBlocks > 0 ? img.mRowBlocks : 1;
     if (width <= 0 || height <= 0 || width > IMG_MAX_SIZE || static_cast<int64_t>(height) * rows > IMG_MAX_SIZE)
         return false;
@@ -186,8 +185,7 @@ CSprite* grLoadSprite(const char* name, const char* maskPath, int reload)
     if (!name || !*name)
         return nullptr;
     cSpriteRegistry& registry = grSpriteRegistry();
-    if (CSpriteExt* s = registry.Find(name, SPRITE_KIND_IMAGE)) {
-        s->mRef += 2;
+    if (CSpriteExt* s = grSpriteAddRef(registry.Find(name, SPRITE_KIND_IMAGE))) {
         if (reload)
             s->Load();
         return s;

@@ -154,9 +154,8 @@ int cTGAImage::Save(const char* name, const void* pixels, int bpp, int width, in
         height = -height;
     }
     uint8_t h[kHeaderSize] = {};
-    bool withMap = (mHeaderWord >> 8) & 1;
     uint32_t word = mHeaderWord & ~0xFFu; // no ID field is written
-    if (withMap && mMapBytes.empty())
+    if (HasColorMap() && mMapBytes.empty())
         word &= ~0x100u; // a map the object does not hold is not announced
     for (int i = 0; i < 4; ++i)
         h[i] = static_cast<uint8_t>(word >> (8 * i));

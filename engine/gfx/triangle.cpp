@@ -17,7 +17,7 @@ constexpr float kMinArea = 0.00001f;
 constexpr int kSkipAlpha = 7;
 constexpr int kOpaqueAlpha = 248;
 
-constexpr uint32_t kModeAlpha = 0x1E010204;
+constexpr uint32_t kModeAlpha = GR_MODE_ALPHA;
 constexpr uint32_t kModeMulPlane = 0x1E010402;
 constexpr uint32_t kModeAddMul = 0x1F010401;
 

@@ -24,11 +24,8 @@ int platCursorShow(bool show)
 
 PlatCursor platCursorFromImage(const uint32_t* argb, int w, int h, int hotX, int hotY)
 {
-    if (!argb || w <= 0 || h <= 0)
-        return nullptr;
-    std::vector<uint32_t> pixels(argb, argb + static_cast<size_t>(w) * static_cast<size_t>(h));
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4,
-                                                              SDL_PIXELFORMAT_ARGB8888);
+    std::vector<uint32_t> pixels;
+    SDL_Surface* surface = platInternalArgbSurface(argb, w, h, pixels);
     if (!surface)
         return nullptr;
     SDL_Cursor* cursor = SDL_CreateColorCursor(surface, hotX, hotY);

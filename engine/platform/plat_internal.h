@@ -3,7 +3,9 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 // The main window, or null before platWindowCreate and after platWindowDestroy.
 SDL_Window* platInternalWindow();
@@ -20,6 +22,10 @@ void platInternalSetWindowGoneHook(PlatWindowGoneFn fn);
 
 // Our texts are Latin-1; SDL wants UTF-8.
 std::string platInternalLatin1ToUtf8(const char* text);
+
+// A surface over a copy of 32-bit ARGB pixels (w x h, rows packed), for SDL's cursor and icon
+// calls; null for no pixels or an empty size. Free it while the copy is still alive.
+SDL_Surface* platInternalArgbSurface(const uint32_t* argb, int w, int h, std::vector<uint32_t>& copy);
 
 // Starts the show-cursor counter anew (at platInit).
 void platInternalCursorReset();

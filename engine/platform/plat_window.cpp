@@ -23,7 +23,6 @@ sWindowState& windowState()
     return state;
 }
 
-
 struct sBorders {
     int mTop = 0, mLeft = 0, mBottom = 0, mRight = 0;
 };
@@ -50,6 +49,14 @@ std::string platInternalLatin1ToUtf8(const char* text)
         }
     }
     return out;
+}
+
+SDL_Surface* platInternalArgbSurface(const uint32_t* argb, int w, int h, std::vector<uint32_t>& copy)
+{
+    if (!argb || w <= 0 || h <= 0)
+        return nullptr;
+    copy.assign(argb, argb + static_cast<size_t>(w) * static_cast<size_t>(h));
+    return SDL_CreateRGBSurfaceWithFormatFrom(copy.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
 }
 
 SDL_Window* platInternalWindow() { return windowState().mWindow; }
@@ -189,11 +196,8 @@ void platWindowRaise()
 void platWindowSetIcon(const uint32_t* argb, int w, int h)
 {
     SDL_Window* win = windowState().mWindow;
-    if (!win || !argb || w <= 0 || h <= 0)
-        return;
-    std::vector<uint32_t> pixels(argb, argb + static_cast<size_t>(w) * static_cast<size_t>(h));
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4,
-                                                              SDL_PIXELFORMAT_ARGB8888);
+    std::vector<uint32_t> pixels;
+    SDL_Surface* surface = win ? platInternalArgbSurface(argb, w, h, pixels) : nullptr;
     if (!surface)
         return;
     SDL_SetWindowIcon(win, surface);

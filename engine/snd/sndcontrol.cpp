@@ -54,10 +54,11 @@ void sndFade(CSoundDX* sound, int mode, SndCallback callback)
         return;
     sound->SetFadeMode(mode);
     sound->Set(SND_QUANT, true);
-    sound->mFadeTimeLeft = mode == 3 ? static_cast<int32_t>(std::lround(sndGetLength(sound) * 1000.0f)) : 1000;
+    sound->mFadeTimeLeft =
+        mode == 3 ? static_cast<int32_t>(std::lround(sndGetLength(sound) * 1000.0f)) : SND_FADE_MS;
     sound->mCallback = callback;
     if (mode == 1 && sound->mBuffer)
-        sound->mBuffer->setVolume(sndVolumeToDB(sndCategoryVolume(sound->Category()) * 0.0f));
+        sound->mBuffer->setVolume(SND_VOLUME_MIN); // a fade-in starts from silence
 }
 
 float sndGetLength(CSoundDX* sound)

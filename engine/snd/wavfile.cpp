@@ -67,9 +67,7 @@ int CFileWAV::OpenStream(FILE* file)
     }
     mFormat.mExtraSize = 0;
     mPosition = 0;
-    uint64_t offset = 0;
-    uint32_t size = 0;
-    if (!findChunk("data", offset, size)) {
+    if (!findChunk("data", mDataOffset, mDataChunkSize)) {
         Close(0);
         return 1;
     }
@@ -119,15 +117,11 @@ void CFileWAV::Rewind()
 {
     mPosition = 0;
     mDataSize = 0;
-    if (!mFile)
-        return;
-    uint64_t offset = 0;
-    uint32_t size = 0;
-    if (!findChunk("data", offset, size) || fseeko(mFile, static_cast<off_t>(offset), SEEK_SET) != 0)
+    if (!mFile || fseeko(mFile, static_cast<off_t>(mDataOffset), SEEK_SET) != 0)
         return;
     // A truncated file claims more data than it holds: only what is there is played.
-    uint64_t present = mFileSize > offset ? mFileSize - offset : 0;
-    mDataSize = static_cast<int32_t>(std::min<uint64_t>({size, present, INT32_MAX}));
+    uint64_t present = mFileSize > mDataOffset ? mFileSize - mDataOffset : 0;
+    mDataSize = static_cast<int32_t>(std::min<uint64_t>({mDataChunkSize, present, INT32_MAX}));
 }
 
 int CFileWAV::Read(void* buffer, int length, int loop)

@@ -34,4 +34,6 @@ private:
     std::vector<char> mIoBuffer;
     uint64_t mFileSize = 0;
     uint64_t mRiffEnd = 0; // end of the RIFF chunk's data, never past the end of the file
+    uint64_t mDataOffset = 0; // the "data" chunk as found by the open: where its bytes begin
+    uint32_t mDataChunkSize = 0; // and the size it claims
 };

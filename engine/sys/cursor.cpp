@@ -18,11 +18,9 @@ void dropCursor(sSysCursor& c)
 
 PlatCursor loadCursor(const std::string& file)
 {
-    auto load = sysHooks().mLoadImageArgb;
     std::vector<uint32_t> argb;
     int w = 0, h = 0;
-    if (!load || !load(file.c_str(), argb, w, h) || w <= 0 || h <= 0 ||
-        argb.size() < static_cast<size_t>(w) * static_cast<size_t>(h))
+    if (!sysHookLoadImage(file.c_str(), argb, w, h))
         return nullptr;
     return platCursorFromImage(argb.data(), w, h, 0, 0);
 }
@@ -56,9 +54,15 @@ void sysCursorDone()
 
 void sysCursorRefresh()
 {
+    if (platCursorCurrent() != sysCursor().mCursor)
+        sysCursorReload();
+}
+
+void sysCursorReload()
+{
     sSysCursor& c = sysCursor();
-    if (!c.mFile.empty() && platCursorCurrent() != c.mCursor) {
-        std::string file = c.mFile;
+    if (!c.mFile.empty()) {
+        const std::string file = c.mFile; // sysSetCursorFile replaces c.mFile
         sysSetCursorFile(file.c_str());
     }
 }

@@ -21,6 +21,8 @@ void sysCursorInit();
 void sysCursorDone();
 // Reloads the cursor file when someone replaced our cursor (the pointer entered the client area).
 void sysCursorRefresh();
+// Loads the cursor file again, if there is one (a display change may have dropped the cursor).
+void sysCursorReload();
 
 void sysSetCursorFile(const char* fileName);
 void sysSetCursorPos(int x, int y);

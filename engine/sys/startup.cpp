@@ -55,13 +55,19 @@ bool createWindow(const sSysWindow& w, bool started)
     return true;
 }
 
+// Every way out of the run ends here: unsaved settings go to disk, then the platform stops.
+void release()
+{
+    iniFreeAll();
+    platQuit();
+}
+
 // The run without a window: only the two outer hooks.
 int runWithoutWindow()
 {
     gameInit();
     gameDone();
-    iniFreeAll();
-    platQuit();
+    release();
     return 0;
 }
 
@@ -73,8 +79,7 @@ void shutDown(const sSysWindow& w)
     platWindowDestroy();
     sysCursorDone();
     platInstanceUnlock();
-    iniFreeAll();
-    platQuit();
+    release();
 }
 
 void frameCap(int64_t start)
@@ -135,8 +140,7 @@ int sysRun(const sSysConfig& config)
     ePlatLock lock = platInstanceLock(w.mName, lockDir);
     if (lock == PLAT_LOCK_OTHER) {
         // The running instance was asked to come to the front.
-        iniFreeAll();
-        platQuit();
+        release();
         return 0;
     }
     if (lock == PLAT_LOCK_FAILED)
@@ -144,8 +148,7 @@ int sysRun(const sSysConfig& config)
 
     if (!createWindow(w, started)) {
         platInstanceUnlock();
-        iniFreeAll();
-        platQuit();
+        release();
         return 1;
     }
     gameInit();

@@ -20,3 +20,7 @@ struct sSysHooks {
 sSysHooks& sysHooks();
 // The hooks wired to the engine's real functions.
 sSysHooks sysDefaultHooks();
+
+// Loads an image through mLoadImageArgb; false without the hook, when it fails, or when its
+// pixels do not fill w x h.
+bool sysHookLoadImage(const char* file, std::vector<uint32_t>& argb, int& w, int& h);

@@ -27,9 +27,10 @@ sSysWindow& sysWindow()
 
 void sysReadWindowSettings(sSysWindow& w)
 {
+    // log always comes from game.ini.
+    platSetLogFlag(gameIniInt("log"));
     w.mXs = profileInt("xs");
     if (w.mXs > 0) {
-        platSetLogFlag(gameIniInt("log"));
         w.mYs = profileInt("ys");
         w.mX = profileInt("x");
         w.mY = profileInt("y");
@@ -39,7 +40,6 @@ void sysReadWindowSettings(sSysWindow& w)
         w.mYs = gameIniInt("ys");
         w.mX = gameIniInt("x");
         w.mY = gameIniInt("y");
-        platSetLogFlag(gameIniInt("log"));
         platSetFullScreenFlag(gameIniInt("FullScreen"));
     }
     w.mAlwaysActive = gameIniInt("AlwaysActive");

@@ -58,15 +58,6 @@ void onClientLeave()
     send(MSG_NULL, 3, 0);
 }
 
-void onDisplayChange()
-{
-    sSysCursor& c = sysCursor();
-    if (!c.mFile.empty()) {
-        std::string file = c.mFile;
-        sysSetCursorFile(file.c_str());
-    }
-}
-
 } // namespace
 
 void sysActivate(bool active)
@@ -113,7 +104,7 @@ bool sysWndProc(const sPlatEvent& ev)
         break;
     case PLAT_EV_CLIENT_ENTER: onClientEnter(); break;
     case PLAT_EV_CLIENT_LEAVE: onClientLeave(); break;
-    case PLAT_EV_DISPLAY_CHANGE: onDisplayChange(); break;
+    case PLAT_EV_DISPLAY_CHANGE: sysCursorReload(); break;
     case PLAT_EV_KEY_DOWN: send(MSG_KEYDOWN, ev.mWParam, ev.mLParam); break;
     case PLAT_EV_KEY_UP: send(MSG_KEYUP, ev.mWParam, ev.mLParam); break;
     case PLAT_EV_CHAR: onChar(ev); break;

@@ -50,7 +50,6 @@ UIWnd* UISwitchSelect::AddChild(UIWnd* child)
     child->mYs = mYs;
     child->mX = static_cast<int16_t>(mX + widthOf(mLeft));
     child->mY = mY;
-    child->ShareFont(mFont);
     child->SetState(UI_STATE_NORMAL);
     return child;
 }

@@ -1,5 +1,6 @@
 #include "engine/ui/uiwnd.h"
 
+#include "engine/core/file.h"
 #include "engine/core/ini.h"
 #include "engine/core/report.h"
 #include "engine/core/strutil.h"
@@ -16,11 +17,6 @@
 namespace {
 
 const char* const kStateKeys[UI_STATES] = {"ignore", "normal", "active", "press"};
-
-void copySoundName(char (&out)[UI_SOUND_NAME_SIZE], const char* text)
-{
-    std::snprintf(out, sizeof out, "%s", text ? text : "");
-}
 
 // The next index of a last-to-first walk over children that may shrink under it.
 int previousIndex(int index, int count) { return (index < count ? index : count) - 1; }
@@ -60,8 +56,8 @@ void UIWnd::Load(const char* file, const char* section)
     SetText(iniGetText(file, section, "name"));
     mSelect = static_cast<int8_t>(iniGetInt(file, section, "select"));
     mXAlign = static_cast<int8_t>(iniGetInt(file, section, "xalign"));
-    copySoundName(mSndNormalActive, iniGetString(file, section, "sndNormalActive"));
-    copySoundName(mSndActivePress, iniGetString(file, section, "sndActivePress"));
+    strCopyN(mSndNormalActive, iniGetString(file, section, "sndNormalActive"));
+    strCopyN(mSndActivePress, iniGetString(file, section, "sndActivePress"));
     const std::string font = iniGetString(file, section, "font");
     if (!font.empty()) {
         grReleaseFont(mFont);

@@ -121,7 +121,6 @@ private:
     void ParseGiftField(const char* title, const char* value);
     void ParseGiftUpgrade(const char* title, const char* value);
 
-    int FindBuildingId(const char* id) const;
     const cBuildCommonInfo& Common(int building) const;
     const cBuildInfo& Mode(int building) const;
     const cGroundInfo& Ground(int groundType) const;

@@ -75,7 +75,7 @@ void cBuildFactory::ParseDependsField(const char* title, const char* value)
 {
     title = title ? title : "";
     if (isTitle(title, "BUILDING")) {
-        mCurBuilding = FindBuildingId(value);
+        mCurBuilding = GetBuildingByID(value);
         return;
     }
     if (cellIsEmpty(value))
@@ -84,10 +84,8 @@ void cBuildFactory::ParseDependsField(const char* title, const char* value)
     if (!ASSERT(isBuildingDBG( building )))
         return;
     // A row whose id named no building has no cells.
-    if (!isBuildingDBG(mCurBuilding)) {
-        ASSERT(!"ARRAY OUT OF BOUNDS!");
+    if (!cellFits(mCurBuilding - 1, BUILDING_TYPE_MAX))
         return;
-    }
     mDepends[mCurBuilding - 1][building - 1] = cellInt(value) != 0;
 }
 
@@ -98,16 +96,14 @@ void cBuildFactory::ParseGiftField(const char* title, const char* value)
         return;
     title = title ? title : "";
     if (isTitle(title, "BUILDING")) {
-        mCurBuilding = FindBuildingId(value);
+        mCurBuilding = GetBuildingByID(value);
         return;
     }
     bool periodMin = isTitle(title, "GIFT_PERIOD_MIN");
     if (periodMin || isTitle(title, "GIFT_PERIOD_MAX")) {
         // A row of an unknown id would land in building 1.
-        if (!isBuildingDBG(mCurBuilding)) {
-            ASSERT(!"ARRAY OUT OF BOUNDS!");
+        if (!cellFits(mCurBuilding - 1, BUILDING_TYPE_MAX))
             return;
-        }
         cBuildInfo& info = mBuildInfo[mParseGameMode][mCurBuilding - 1];
         (periodMin ? info.mGiftPeriodMin : info.mGiftPeriodMax) = cellInt(value);
     } else if (strstr(title, GIFT_UPGRADE_TITLE)) {
@@ -127,10 +123,8 @@ void cBuildFactory::ParseGiftUpgrade(const char* title, const char* value)
     bool cost = isTitle(tail, "COST");
     if (!cost && !isTitle(tail, "BAR_PERCENT"))
         return;
-    if (!isBuildingDBG(mCurBuilding)) {
-        ASSERT(!"ARRAY OUT OF BOUNDS!");
+    if (!cellFits(mCurBuilding - 1, BUILDING_TYPE_MAX))
         return;
-    }
     cBuildInfo& info = mBuildInfo[mParseGameMode][mCurBuilding - 1];
     // Wraps for levels below 1, so the array reports them.
     size_t index = size_t(cellInt(digit)) - 1;
@@ -138,11 +132,6 @@ void cBuildFactory::ParseGiftUpgrade(const char* title, const char* value)
         info.mUpgradeCost[index] = cellInt(value);
     else
         info.mUpgradeBarPercent[index] = cellReal(value) / 100.0f;
-}
-
-int cBuildFactory::FindBuildingId(const char* id) const
-{
-    return GetBuildingByID(id);
 }
 
 int cBuildFactory::GetBuildingByID(const char* id) const

@@ -146,10 +146,8 @@ void cBuildFactory::ParseBuildingField(const char* title, const char* value)
 {
     title = checkTitle(title);
     // A row beyond the last type would land in building 1.
-    if (mCurInfo >= BUILDING_TYPE_MAX) {
-        ASSERT(!"ARRAY OUT OF BOUNDS!");
+    if (!cellFits(mCurInfo, BUILDING_TYPE_MAX))
         return;
-    }
     cBuildCommonInfo& common = mBuildCommonInfo[mCurInfo];
     cBuildInfo& mode = mBuildInfo[mParseGameMode][mCurInfo];
     if (ParseCommonText(title, value, common) || ParseModeTime(title, value, mode) ||

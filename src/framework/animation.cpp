@@ -182,10 +182,7 @@ void drawAnimFrame(const sPoint& point, const sVec2& scale, cAnimation* anim, in
 {
     if (!anim)
         return;
-    int sprite = 0;
-    if (hasFrames(*anim))
-        sprite = roundToInt(anim->mRate * static_cast<float>(frame * (anim->mTimeTotal / anim->mFrames)));
-    drawAt(point, scale, *anim, sprite);
+    drawAt(point, scale, *anim, roundToInt(anim->mRate * static_cast<float>(frame * getAnimFrameTime(anim))));
 }
 
 void releaseAnimSprite(cAnimation* anim)

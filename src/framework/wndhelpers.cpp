@@ -10,12 +10,7 @@ bool isWndNamed(const UIWnd* wnd, const char* name)
     return wnd->IsNamed(name);
 }
 
-bool isEnergyUpgradeWnd(const UIWnd* wnd)
-{
-    if (!ASSERT(wnd != 0))
-        return false;
-    return wnd->IsNamed("EnergyUpgrade");
-}
+bool isEnergyUpgradeWnd(const UIWnd* wnd) { return isWndNamed(wnd, "EnergyUpgrade"); }
 
 sPoint getWndCenter(const UIWnd* wnd)
 {

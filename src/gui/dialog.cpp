@@ -1,6 +1,5 @@
 #include "gui/dialog.h"
 
-#include "engine/core/errorbox.h"
 #include "engine/core/ini.h"
 #include "engine/core/report.h"
 #include "engine/core/strutil.h"
@@ -9,23 +8,14 @@
 #include "engine/ui/uidelete.h"
 #include "gui/editext.h"
 #include "gui/fade.h"
+#include "gui/frame.h"
 #include "playerlist.h"
 
 #include <cmath>
-#include <string>
 
 namespace {
 
 constexpr const char* kMain = "Main";
-
-CSprite* loadPart(const char* file, const char* section, const char* key)
-{
-    const std::string name = iniGetString(file, section, key);
-    CSprite* sprite = grLoadSprite(name.c_str());
-    if (!sprite)
-        ErrorMessageBox("Sprite \"%s\" in \"%s\" not found!", name.c_str(), file);
-    return sprite;
-}
 
 int widthOf(const CSprite* sprite) { return sprite ? sprite->mWidth : 0; }
 int heightOf(const CSprite* sprite) { return sprite ? sprite->mHeight : 0; }
@@ -51,9 +41,9 @@ void UIDialog::Load(const char* fname, const char* section)
     UIWnd::Load(fname, section);
     for (CSprite** part : {&mLeft, &mCenter, &mRight})
         grReleaseSprite(*part);
-    mLeft = loadPart(fname, section, "left");
-    mCenter = loadPart(fname, section, "center");
-    mRight = loadPart(fname, section, "right");
+    mLeft = loadFrameSprite(fname, section, "left");
+    mCenter = loadFrameSprite(fname, section, "center");
+    mRight = loadFrameSprite(fname, section, "right");
     const int period = iniGetInt(fname, section, "period");
     const int scale = iniGetInt(fname, section, "scale");
     const int alpha = iniGetInt(fname, section, "alpha");

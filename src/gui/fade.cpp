@@ -5,10 +5,7 @@
 
 void cFade::Start(int ms, float from, float to)
 {
-    mTimer.Init(ms, from, to, false);
-    mTimer.mIsFired = false;
-    mTimer.mIsStopped = false;
-    mTimer.mValue = from;
+    mTimer.Set(ms, from, to, false);
     mHold = 1;
 }
 

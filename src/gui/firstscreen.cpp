@@ -72,11 +72,9 @@ int UIFirstScreen::Update(int ms)
     case PHASE_FADING:
         if (mFade.Update(ms)) {
             UIWnd* root = gb_RootWnd;
-            if (root) {
-                root->RemoveChild(this);
-                root->ForwardToFocused();
+            CloseMenu(this);
+            if (root)
                 root->AddChild(CreateMainMenu());
-            }
             return 1;
         }
         break;

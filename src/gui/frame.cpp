@@ -25,14 +25,20 @@ bool checkFrameArgs(const char* strINI, const char* section)
 
 } // namespace
 
+CSprite* loadFrameSprite(const char* file, const char* section, const char* key)
+{
+    const std::string name = iniGetString(file, section, key);
+    CSprite* sprite = grLoadSprite(name.c_str());
+    if (!sprite)
+        ErrorMessageBox("Sprite \"%s\" in \"%s\" not found!", name.c_str(), file);
+    return sprite;
+}
+
 void loadFrameSprites(CSprite** slots, const char* const* keys, int count, const char* file, const char* section)
 {
     for (int i = 0; i < count; ++i) {
-        const std::string name = iniGetString(file, section, keys[i]);
         grReleaseSprite(slots[i]);
-        slots[i] = grLoadSprite(name.c_str());
-        if (!slots[i])
-            ErrorMessageBox("Sprite \"%s\" in \"%s\" not found!", name.c_str(), file);
+        slots[i] = loadFrameSprite(file, section, keys[i]);
     }
 }
 

@@ -10,7 +10,10 @@ class CSprite;
 enum eFrameSprite { FRAME_LEFT_UP, FRAME_RIGHT_UP, FRAME_LEFT_DOWN, FRAME_RIGHT_DOWN, FRAME_UP, FRAME_DOWN,
                     FRAME_LEFT, FRAME_RIGHT, FRAME_SPRITES };
 
-// Loads the named sprites of a section into slots; a key without a sprite shows the data error box.
+// The sprite named by a key of a section; a key without a sprite shows the data error box and
+// gives null.
+CSprite* loadFrameSprite(const char* file, const char* section, const char* key);
+// Loads the named sprites of a section into slots, each as loadFrameSprite does.
 void loadFrameSprites(CSprite** slots, const char* const* keys, int count, const char* file, const char* section);
 void releaseFrameSprites(CSprite** slots, int count);
 

@@ -2,9 +2,10 @@
 // A goal's caption: plain text, or, while highlighted, text tinted by a grey level (the goals
 // window pulses it).
 
+#include "engine/gfx/blit.h"
 #include "engine/ui/uitext.h"
 
-constexpr uint32_t GOAL_TEXT_MODE_PLAIN = 0x1E010202;
+constexpr uint32_t GOAL_TEXT_MODE_PLAIN = GR_MODE_COPY;
 constexpr uint32_t GOAL_TEXT_MODE_TINT = 0x1E010404;
 
 class UIGoalText : public UITextStatic

@@ -1,6 +1,6 @@
 #pragma once
-// The high-score tables in profile.ini section "game.ini": group "<mode>Score", keys Name0..9 and
-// Score0..9.
+// The high-score tables in profile.ini section "game.ini": group "<mode>Score", keys name0..9 and
+// score0..9.
 
 constexpr int HIGH_SCORES_MAX = 10;
 

@@ -104,8 +104,8 @@ void cLogo::ReadSection()
     mFrames = iniGetInt(f, s, "lenght");
     mVideoTime = iniGetInt(f, s, "video_time");
     mShowTime = hasKey(f, s, "show_time") ? iniGetInt(f, s, "show_time") : LOGO_SHOW_TIME;
-    const std::string name = iniGetString(f, s, "name");
-    SetPicture(mFrames > 1 ? logoFrameName(name, FrameAt(0)) : name);
+    mNamePattern = iniGetString(f, s, "name");
+    SetPicture(mFrames > 1 ? logoFrameName(mNamePattern, FrameAt(0)) : mNamePattern);
     mBackground = 0xFF000000u | static_cast<uint32_t>(colorByte(f, s, "bg_r")) << 16 |
                   static_cast<uint32_t>(colorByte(f, s, "bg_g")) << 8 | colorByte(f, s, "bg_b");
     mHasBackground = hasKey(f, s, "bg_r") || hasKey(f, s, "bg_g") || hasKey(f, s, "bg_b");
@@ -157,7 +157,7 @@ int cLogo::Draw()
         return 1;
     }
     if (mFrames > 1 && mElapsed < mVideoTime) {
-        const std::string name = logoFrameName(iniGetString(mFile.c_str(), mSection.c_str(), "name"), FrameAt(mElapsed));
+        const std::string name = logoFrameName(mNamePattern, FrameAt(mElapsed));
         if (cmpNoCase(name.c_str(), mFrameFile.c_str()) != 0)
             SetPicture(name);
         if (!mSprite)

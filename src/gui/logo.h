@@ -34,6 +34,7 @@ public:
     std::string mFile;
     CSprite* mSprite = nullptr; // owned by the widget's sprite slot
     std::string mFrameFile;
+    std::string mNamePattern; // the section's "name": a picture, or a video's frame pattern
     std::string mSection;
     int mFrames = 0;
     int mVideoTime = 0;

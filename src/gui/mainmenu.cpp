@@ -13,8 +13,6 @@
 #include "gui/tip.h"
 #include "playerlist.h"
 
-#define CHECK_TEXT(cond, text) ((cond) ? true : (reportAssert(text, __FILE__, __LINE__), false))
-
 namespace {
 
 constexpr int kFadeMs = 1000;

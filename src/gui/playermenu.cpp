@@ -14,9 +14,8 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <string>
-
-#define CHECK_TEXT(cond, text) ((cond) ? true : (reportAssert(text, __FILE__, __LINE__), false))
 
 namespace {
 
@@ -133,7 +132,7 @@ void UIPlayerMenu::SelectFocused()
 {
     if (!mPlayerOnFocus)
         return;
-    const int player = std::atoi(mPlayerOnFocus->mName + 6);
+    const int player = std::atoi(mPlayerOnFocus->mName + std::strlen(kLinePrefix));
     if (!CHECK_TEXT(player >= 0 && player < gb_PlayerList.GetPlayersMax(),
                     "player >= 0 && player < gb_PlayerList.GetPlayersMax()"))
         return;
@@ -185,11 +184,9 @@ int UIPlayerMenu::Notify(UIWnd* wnd)
 void UIPlayerMenu::Close()
 {
     UIWnd* root = gb_RootWnd;
-    if (!root)
-        return;
-    root->RemoveChild(this);
-    root->ForwardToFocused();
-    root->AddChild(CreateMainMenu());
+    CloseMenu(this);
+    if (root)
+        root->AddChild(CreateMainMenu());
 }
 
 // ---- Input: the dialog takes everything while it is open ----

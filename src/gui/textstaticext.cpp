@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr uint32_t kTextMode = 0x1E010204;
-
 int widthOf(const CGraphFont* font, const std::u16string& line)
 {
     return grTextWidthW(font, line.c_str(), static_cast<int>(line.size()));
@@ -59,7 +57,7 @@ int UITextStaticExt::Draw()
         const int x = mXAlign < 0 ? mX : mX + Width() / 2;
         int y = mY;
         for (const std::u16string& line : wrapTextLines(mFont, mText, Width())) {
-            grTextScaledW(kTextMode, mFont, x, y, 1.0f, 1.0f, line.c_str(), colour, TextStyle(), mXAlign, -1);
+            grTextScaledW(GR_MODE_ALPHA, mFont, x, y, 1.0f, 1.0f, line.c_str(), colour, TextStyle(), mXAlign, -1);
             y += grFontHeight(mFont);
         }
     }

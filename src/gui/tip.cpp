@@ -8,7 +8,6 @@
 #include "gui/textstaticext.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <string>
 
@@ -76,7 +75,8 @@ UITip9SpritesFrame::~UITip9SpritesFrame() { grReleaseSprite(mArrow); }
 void UITip9SpritesFrame::Load(const char* file, const char* section)
 {
     mFrame.Load(file, section);
-    loadFrameSprites(&mArrow, std::array<const char*, 1>{"arrow"}.data(), 1, file, section);
+    grReleaseSprite(mArrow);
+    mArrow = loadFrameSprite(file, section, "arrow");
 }
 
 void UITip9SpritesFrame::SetPos(int x, int y)

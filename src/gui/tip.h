@@ -3,6 +3,7 @@
 // inside the given bounds, and fades out on Hide. Two frame styles: three sprites in a row with
 // an arrow end, or the nine-part UIFrame with an arrow sprite.
 
+#include "engine/gfx/blit.h"
 #include "engine/ui/uiwnd.h"
 #include "framework/valuetimer.h"
 #include "gui/frame.h"
@@ -13,7 +14,7 @@ class UITextStaticExt;
 constexpr int TIP_DELTA = 20;        // the text's margin inside the frame
 constexpr int TIP_BELOW_ANCHOR = 20; // the tip's top under the anchor point
 constexpr int TIP_FADE_MS = 500;
-constexpr uint32_t TIP_FRAME_MODE = 0x1E010204;
+constexpr uint32_t TIP_FRAME_MODE = GR_MODE_ALPHA;
 
 class UITipFrame : public UIWnd
 {

@@ -1,7 +1,6 @@
 #include "gui/zenimenu.h"
 
 #include "balance.h"
-#include "engine/core/errorbox.h"
 #include "engine/core/ini.h"
 #include "engine/core/random.h"
 #include "engine/core/report.h"
@@ -9,6 +8,7 @@
 #include "engine/gfx/sprite.h"
 #include "engine/ui/uidelete.h"
 #include "framework/animationmanager.h"
+#include "gui/frame.h"
 
 #include <cmath>
 #include <string>
@@ -26,11 +26,8 @@ void loadCloud(sMenuCloud& cloud, const char* file, const char* section)
     cloud.mX = iniGetFloat(file, section, "initX");
     cloud.mY = iniGetFloat(file, section, "initY");
     cloud.mSpeed = iniGetFloat(file, section, "vel");
-    const std::string sprite = iniGetString(file, section, "sprite");
     grReleaseSprite(cloud.mSprite);
-    cloud.mSprite = grLoadSprite(sprite.c_str());
-    if (!cloud.mSprite)
-        ErrorMessageBox("Sprite \"%s\" in \"%s\" not found!", sprite.c_str(), file);
+    cloud.mSprite = loadFrameSprite(file, section, "sprite");
 }
 
 } // namespace

@@ -79,6 +79,15 @@ TEST(AnimationChecks, ZeroFramesAndHighAlphaAreReported)
     EXPECT_EQ(rc.Exprs(), (std::vector<std::string>{"mFrames > 0", "alpha < 256", "ms > 0"}));
 }
 
+TEST(AnimationChecks, ANumberedFrameOfZeroFramesIsReportedNotDividedBy)
+{
+    cAnimation a;
+    a.mTimeTotal = 1000;
+    cReportCapture rc;
+    drawAnimFrame({0, 0}, {1.0f, 1.0f}, &a, 2);
+    EXPECT_EQ(rc.Exprs(), std::vector<std::string>{"mFrames > 0"});
+}
+
 TEST(AnimationDefaults, FreshRecordIsCentredFinishedAndShares)
 {
     cAnimation a;

@@ -2,6 +2,7 @@
 // root as the frame and message hooks drive them.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,23 @@ TEST_F(cLogoTest, AVideoWhoseFramesLastUnderAMillisecondShowsFrameOne)
     EXPECT_NE(logo.mSprite, nullptr);
 }
 
+TEST_F(cLogoTest, AVideoShowsEachFrameInTurnAndStopsOnTheLast)
+{
+    const std::string file = makeTempDir("logo") + "/video.ini";
+    std::ofstream(file) << "[Video]\nname=data/menu/gfx/cloud%d.tga\nlenght=3\nvideo_time=300\nshow_time=1000\n";
+    ShowMenu(new cLogo(0, file.c_str()));
+    std::vector<std::string> shown;
+    for (int i = 0; i < 16; ++i) {
+        Step();
+        const cLogo* logo = Top<cLogo>();
+        ASSERT_NE(logo, nullptr) << i;
+        if (shown.empty() || shown.back() != logo->mFrameFile)
+            shown.push_back(logo->mFrameFile);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"data/menu/gfx/cloud1.tga", "data/menu/gfx/cloud2.tga",
+                                               "data/menu/gfx/cloud3.tga"}));
+}
+
 TEST_F(cLogoTest, FirstScreenLoadsOneStagePerUpdateIgnoresKeysThenFadesToTheMainMenu)
 {
     ShowMenu(CreateFirstScreen());
@@ -164,6 +182,22 @@ TEST_F(cMainMenuTest, FirstStartAsksForANameThenWelcomesThatPlayer)
     EXPECT_EQ(textOf(menu->FindChild("Name")), u"Anna");
     EXPECT_EQ(gb_PlayerList.GetCount(), 1);
     EXPECT_EQ(gb_PlayerList.GetCurPlayer(), 0);
+}
+
+TEST_F(cMainMenuTest, TheSceneryShowsTheVersionAndTheBuildOnlyForInternalTests)
+{
+    UIMainMenu* menu = Open();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(iniGetInt(GAME_INI, "test", "internalTest"), 0);
+    const UIWnd* version = menu->FindChild("VersionNum");
+    ASSERT_NE(version, nullptr);
+    std::u16string expected;
+    for (const char* c = iniGetString(VERSION_INI, "version", "version"); *c; ++c)
+        expected += static_cast<char16_t>(static_cast<unsigned char>(*c));
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(textOf(version), expected);
+    EXPECT_EQ(version->mSelect, 1);
+    EXPECT_EQ(textOf(menu->FindChild("BuildNum")), u"");
 }
 
 TEST_F(cMainMenuTest, CasualModeOpensAtTheThreshold)

@@ -1,14 +1,19 @@
 // The small widgets: the stepping value, the button glow, the tip's placement and fades, the goal
-// text's highlight colour.
+// text's highlight colour, and the border sprites the frames, dialogs and menu clouds load.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <vector>
 
+#include "engine/core/ini.h"
 #include "framework/animation.h"
 #include "gui/animatedvalue.h"
 #include "gui/buttonglow.h"
+#include "gui/dialog.h"
+#include "gui/frame.h"
 #include "gui/goaltext.h"
 #include "gui/tip.h"
+#include "gui/zenimenu.h"
 #include "shell_env.h"
 #include "support/report_capture.h"
 
@@ -150,4 +155,79 @@ TEST_F(cTipTest, FadesInAndTwoHidesStartOneFade)
         mTip.Update(25);
     EXPECT_FALSE(mTip.IsShown());
     EXPECT_FALSE(mTip.IsHiding());
+}
+
+// Every sprite named in the file is loaded; a key without a name is reported once, naming the
+// file, and leaves its sprite empty while the rest still loads.
+class cBorderSpritesTest : public cMenuEnv {
+protected:
+    void SetUp() override
+    {
+        cMenuEnv::SetUp();
+        mIni = makeTempDir("borders") + "/borders.ini";
+        const char* pic = "data/cursor/cursor.tga";
+        std::ofstream out(mIni);
+        out << "[Frame]\nleftUp=" << pic << "\nrightUp=" << pic << "\nleftDown=" << pic << "\nrightDown=" << pic
+            << "\nup=" << pic << "\ndown=" << pic << "\nleft=" << pic << "\nr=10\ng=20\nb=30\n";
+        out << "[Border]\nleftUp=" << pic << "\nrightUp=" << pic << "\nleftDown=" << pic << "\nrightDown=" << pic
+            << "\nright=" << pic << "\n";
+        out << "[Dialog]\nleft=" << pic << "\nright=" << pic << "\nperiod=100\nscale=0\nalpha=0\nfade=100\n";
+        for (int i = 1; i <= MENU_CLOUDS; ++i)
+            out << "[Cloud" << i << "]\n" << (i == 3 ? "" : std::string("sprite=") + pic + "\n");
+    }
+    void TearDown() override
+    {
+        iniFreeAll();
+        cMenuEnv::TearDown();
+    }
+    std::vector<std::string> Missing() const { return {"Sprite \"\" in \"" + mIni + "\" not found!"}; }
+
+    std::string mIni;
+};
+
+TEST_F(cBorderSpritesTest, AFrameWithoutItsRightEdgeLoadsTheOtherSeven)
+{
+    UIFrame frame;
+    cBoxCapture bc;
+    frame.Load(mIni.c_str(), "Frame");
+    EXPECT_EQ(bc.Texts(), Missing());
+    for (int i = 0; i < FRAME_SPRITES; ++i)
+        EXPECT_EQ(frame.mFrame[i] == nullptr, i == FRAME_RIGHT) << i;
+    EXPECT_EQ(frame.mR, 10);
+    EXPECT_EQ(frame.mG, 20);
+    EXPECT_EQ(frame.mB, 30);
+    EXPECT_EQ(frame.mState, UI_STATE_IGNORE);
+}
+
+TEST_F(cBorderSpritesTest, ABorderFrameWithoutItsTopEdgeLoadsTheOtherFive)
+{
+    UIBorderFrame frame;
+    cBoxCapture bc;
+    frame.Load(mIni.c_str(), "Border");
+    EXPECT_EQ(bc.Texts(), Missing());
+    for (int i = 0; i < BORDER_SPRITES; ++i)
+        EXPECT_EQ(frame.mBorder[i] == nullptr, i == BORDER_UP) << i;
+}
+
+TEST_F(cBorderSpritesTest, ADialogWithoutItsMiddleLoadsBothEnds)
+{
+    UIDialog dialog;
+    cBoxCapture bc;
+    dialog.Load(mIni.c_str(), "Dialog");
+    EXPECT_EQ(bc.Texts(), Missing());
+    EXPECT_NE(dialog.mLeft, nullptr);
+    EXPECT_EQ(dialog.mCenter, nullptr);
+    EXPECT_NE(dialog.mRight, nullptr);
+}
+
+TEST_F(cBorderSpritesTest, ACloudWithoutASpriteStaysWithoutAPicture)
+{
+    {
+        cBoxCapture bc;
+        UIZeniMenu::LoadClouds(mIni.c_str());
+        EXPECT_EQ(bc.Texts(), Missing());
+    }
+    for (int i = 0; i < MENU_CLOUDS; ++i)
+        EXPECT_EQ(menuClouds()[i].mSprite == nullptr, i == 2) << i;
+    UIZeniMenu::FreeClouds();
 }

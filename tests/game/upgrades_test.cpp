@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <memory>
 #include <string>
@@ -129,6 +130,18 @@ TEST(UpgradesTable, BuildingTypeRows)
     EXPECT_EQ(m->GetUpgradeParam(15, 1, 1), 66);
     for (int building : {0, 10, 16, 18})
         EXPECT_EQ(m->GetUpgradeParam(building, 0, 0), 0);
+}
+
+TEST(UpgradesTable, CellsPastTheIntRangeAreHeldAtItsEnds)
+{
+    tTableTexts texts = fullSet();
+    texts["upgrades_arcade.csv"] = "ITEM;C0;C1;C2;C3\nR0;99999999999;-99999999999;12abc;x\n";
+    auto m = loadUpgradeFixture(texts);
+    // Leading digits are read; a cell with none gives 0; a number past the range does not wrap.
+    EXPECT_EQ(m->GetUpgradeParam(11, 0, 0), INT_MAX);
+    EXPECT_EQ(m->GetUpgradeParam(11, 1, 0), INT_MIN);
+    EXPECT_EQ(m->GetUpgradeParam(11, 2, 0), 12);
+    EXPECT_EQ(m->GetUpgradeParam(11, 3, 0), 0);
 }
 
 TEST(UpgradesTable, QueriesCheckTheirArguments)

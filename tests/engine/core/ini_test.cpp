@@ -305,6 +305,33 @@ TEST(Ini, BatchChangePushedOutOfTheCacheIsSaved)
     EXPECT_STREQ(ini.GetString(name.c_str(), "s", "k"), "1");
 }
 
+TEST(Ini, FreeingTheCacheInsideABatchSavesItsChanges)
+{
+    const std::string dir = makeTempDir("ini-batch-free");
+    const std::string name = dir + "/b.ini";
+    cIniCache ini;
+    ini.BeginBatch();
+    ini.WriteString(name.c_str(), "s", "k", "1");
+    EXPECT_FALSE(fs::exists(name));
+    ini.FreeAll();
+    EXPECT_EQ(readAll(name), "[s]\r\nk=1\r\n");
+    EXPECT_EQ(ini.Find(name.c_str()), nullptr);
+    EXPECT_TRUE(ini.EndBatch()); // nothing left to write
+    EXPECT_EQ(readAll(name), "[s]\r\nk=1\r\n");
+}
+
+TEST(Ini, WideReadOfAnEightBitValueEndsAtItsFirstZero)
+{
+    const std::string dir = makeTempDir("ini-zero");
+    const std::string name = dir + "/z.ini";
+    const char text[] = "#Z=ab\0cd\r\n#N=\0\0xy\r\n";
+    writeAll(name, std::string(text, sizeof text - 1));
+    cIniCache ini;
+    EXPECT_EQ(std::u16string(ini.GetWString(name.c_str(), "#Z")), u"ab");
+    // 0s right after '=' belong to the separator, not the value.
+    EXPECT_EQ(std::u16string(ini.GetWString(name.c_str(), "#N")), u"xy");
+}
+
 TEST(Ini, FailedWriteKeepsTheOldFile)
 {
     const std::string dir = makeTempDir("ini-fail");

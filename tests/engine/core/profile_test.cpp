@@ -23,6 +23,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Number of entries in the folder (left-over temporaries show up here).
+int entriesIn(const std::string& dir)
+{
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        (void)e;
+        ++n;
+    }
+    return n;
+}
+
 ino_t inodeOf(const std::string& path)
 {
     struct stat st{};
@@ -200,12 +211,7 @@ TEST_F(ProfileTest, BatchOfFiftyWritesReplacesTheFileOnce)
         EXPECT_NE(after.find("k_" + std::to_string(i) + "=" + std::to_string(i) + "\r\n"),
                   std::string::npos);
     // Nothing left over from the temporary files.
-    int entries = 0;
-    for (const auto& e : fs::directory_iterator(mStore.Dir())) {
-        (void)e;
-        ++entries;
-    }
-    EXPECT_EQ(entries, 1);
+    EXPECT_EQ(entriesIn(mStore.Dir()), 1);
 }
 
 // Runs fn in a child process without root's right to write anywhere; returns its exit code,
@@ -251,12 +257,7 @@ TEST_F(ProfileTest, WriteIntoReadOnlyFolderKeepsTheOldFile)
         GTEST_SKIP() << "cannot run without write rights here";
     EXPECT_EQ(rc, 0); // the batch reported its failure
     EXPECT_EQ(readAll(mStore.File()), before);
-    int entries = 0;
-    for (const auto& e : fs::directory_iterator(mStore.Dir())) {
-        (void)e;
-        ++entries;
-    }
-    EXPECT_EQ(entries, 1);
+    EXPECT_EQ(entriesIn(mStore.Dir()), 1);
 }
 
 TEST_F(ProfileTest, WriteFailingMidwayKeepsTheOldFile)
@@ -277,12 +278,7 @@ TEST_F(ProfileTest, WriteFailingMidwayKeepsTheOldFile)
     ::waitpid(pid, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(readAll(mStore.File()), before);
-    int entries = 0;
-    for (const auto& e : fs::directory_iterator(mStore.Dir())) {
-        (void)e;
-        ++entries;
-    }
-    EXPECT_EQ(entries, 1);
+    EXPECT_EQ(entriesIn(mStore.Dir()), 1);
 }
 
 } // namespace

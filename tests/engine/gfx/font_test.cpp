@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -239,6 +240,31 @@ TEST_F(FontTest, MissingFiles)
     EXPECT_EQ(boxes.Boxes()[1].mCaption, gone);
     grText(font, 10, 10, "AB", 1, -1, -1);
     grReleaseFont(font);
+}
+
+// The metrics file is the image's name with only the file name's last extension replaced.
+TEST_F(FontTest, MetricsFileTakesTheLastExtensionOfTheFileName)
+{
+    const struct {
+        const char* mImage;
+        const char* mMetrics;
+    } cases[] = {
+        {"menu.v2.tga", "menu.v2.fh"},
+        {"set.tga.d/menu", "set.tga.d/menu.fh"},  // the dot of the folder is not the extension
+    };
+    std::filesystem::create_directories(mDir + "/set.tga.d");
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.mImage);
+        const std::string written = writeFont(mDir, "source", 1, kMetrics);
+        const std::string image = mDir + "/" + c.mImage, metrics = mDir + "/" + c.mMetrics;
+        std::filesystem::rename(written, image);
+        std::filesystem::rename(mDir + "/source.fh", metrics);
+        CGraphFont* font = grLoadFont(image.c_str());
+        EXPECT_EQ(grFontHeight(font), 8);
+        EXPECT_EQ(grTextWidth(font, "AB", 0x0FFFFFFF), 21);
+        grReleaseFont(font);
+    }
 }
 
 TEST_F(FontTest, WidthsAndAlignment)

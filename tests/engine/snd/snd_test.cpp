@@ -125,6 +125,12 @@ TEST_F(cSndTest, VolumePanAndFrequencyReachTheBuffer)
     EXPECT_EQ(s->mBuffer->getVolume(), sndVolumeToDB(0.8f * 0.25f));
     EXPECT_FLOAT_EQ(s->mVolume, 0.8f);
     EXPECT_EQ(music->mBuffer->getVolume(), sndVolumeToDB(0.6f));
+    // a category outside 0..2 is ignored
+    for (int bad : {-1, 3})
+        sndSetCategoryVolume(0.1f, bad);
+    EXPECT_FLOAT_EQ(sndGetCategoryVolume(0), 0.25f);
+    EXPECT_FLOAT_EQ(sndGetCategoryVolume(1), 1.0f);
+    EXPECT_EQ(s->mBuffer->getVolume(), sndVolumeToDB(0.8f * 0.25f));
 
     sndSetPan(s, 0.5f); // pan factor 0 at creation: centred
     EXPECT_EQ(s->mBuffer->getPan(), 0);

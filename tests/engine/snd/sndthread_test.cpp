@@ -136,6 +136,32 @@ TEST_F(cSndThreadTest, FadesStepTheVolumeEvery50ms)
     }
 }
 
+// One service is one pass's step for that sound alone; a sound outside the registry is left as it is.
+TEST_F(cSndThreadTest, ServiceStepsOneRegisteredSound)
+{
+    CSoundDX* s = sndCreate(Wav("served.wav", rampSamples(1000)).c_str(), 0);
+    CSoundDX* other = sndCreate(Wav("other.wav", rampSamples(1000)).c_str(), 0);
+    sndStart(s, 1);
+    sndStart(other, 1);
+    sndFade(s, 2, countCall);
+    sndFade(other, 2, nullptr);
+    sndService(s);
+    EXPECT_EQ(s->mFadeTimeLeft, SND_FADE_MS - SND_PASS_MS);
+    EXPECT_EQ(s->mBuffer->getVolume(), sndVolumeToDB(0.95f));
+    EXPECT_EQ(other->mFadeTimeLeft, SND_FADE_MS);
+    CSoundDX stranger;
+    stranger.SetFadeMode(2);
+    stranger.mFadeTimeLeft = SND_FADE_MS;
+    sndService(&stranger);
+    EXPECT_EQ(stranger.mFadeTimeLeft, SND_FADE_MS);
+    sndService(nullptr);
+    for (int i = 0; i < 19; ++i)
+        sndService(s);
+    EXPECT_EQ(gb_Calls, 1);
+    EXPECT_EQ(sndIsPlaying(s), 0);
+    EXPECT_EQ(sndIsPlaying(other), 1);
+}
+
 TEST_F(cSndThreadTest, FadeOverTheLengthWaitsForTheLastSecond)
 {
     CSoundDX* s = sndCreate(Wav("long.wav", noiseSamples(88200)).c_str(), SND_CATEGORY_MUSIC);

@@ -191,6 +191,24 @@ TEST(SoundFile, WavHeaderIsReadAndBadFilesAreRefused)
     EXPECT_EQ(f.Open((dir + "/GOOD.Wav").c_str()), 0); // letter case is resolved like every data name
 }
 
+// A looping read starts over at the first data byte, wherever the data chunk lies in the file.
+TEST(SoundFile, WavLoopStartsAgainAtTheDataChunk)
+{
+    const std::string dir = makeTempDir("sndwavloop");
+    const std::vector<uint8_t> data = samplesToBytes(rampSamples(300));
+    for (const bool leading : {false, true}) {
+        sWavLayout layout;
+        layout.mLeadingChunk = leading;
+        writeFile(dir + "/l.wav", makeWavBytes(layout, data));
+        CFileWAV f;
+        ASSERT_EQ(f.Open((dir + "/l.wav").c_str()), 0) << leading;
+        std::vector<uint8_t> got(1500);
+        EXPECT_EQ(f.Read(got.data(), 1500, 1), 1500) << leading;
+        for (size_t i = 0; i < got.size(); ++i)
+            ASSERT_EQ(got[i], data[i % data.size()]) << "byte " << i << " leading " << leading;
+    }
+}
+
 // A data chunk claiming more than the file holds, and an empty data chunk, end every read.
 TEST(SoundFile, TruncatedAndEmptyWavsEndInsteadOfHanging)
 {

@@ -373,10 +373,11 @@ TEST_F(UISwitchTest, OnlyTheSelectedItemIsUpdatedAndDrawn)
 
 TEST_F(UISwitchTest, SwitchSelectPlacesItsArrowsAndItems)
 {
+    const std::string other = writeFont(mDir, "other");
     const std::string ini = Ini("ss.ini", "[ss]\nx=100\ny=200\nxs=200\nys=30\n0=a\n1=b\n"
                                           "[left]\nx=2\ny=3\nnormal=" + Path("arrow.tga") + "\n"
                                           "[right]\nx=-1\ny=4\nnormal=" + Path("arrow.tga") + "\n"
-                                          "[a]\nx=1\nxs=5\n[b]\n");
+                                          "[a]\nx=1\nxs=5\n[b]\nfont=" + other + "\n");
     auto* ss = Add(new UISwitchSelect);
     ss->Load(ini.c_str(), "ss");
     ASSERT_NE(ss->mLeft, nullptr);
@@ -394,6 +395,7 @@ TEST_F(UISwitchTest, SwitchSelectPlacesItsArrowsAndItems)
         EXPECT_EQ(item->mY, 200);
         EXPECT_EQ(item->mXs, 160);
         EXPECT_EQ(item->mYs, 30);
+        EXPECT_EQ(item->mFont, mFont) << i; // the switch's font, whatever the item's section said
         EXPECT_EQ(item->mState, UI_STATE_NORMAL);
     }
     ss->Move(10, 5);
