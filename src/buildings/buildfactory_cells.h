@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "engine/core/report.h"
-#include "tablecells.h"
+#include "tables/tablecells.h"
 
 inline float cellReal(const char* value)
 {

@@ -5,7 +5,7 @@
 #include "buildings/buildfactory.h"
 #include "buildings/buildfactory_cells.h"
 #include "engine/core/strutil.h"
-#include "types.h"
+#include "framework/types.h"
 
 namespace {
 
@@ -20,6 +20,7 @@ const size_t FURNITURE_PROTOTYPES_RESERVE = 20;
 cBuildFactory::cBuildFactory()
 {
     mFurniturePrototypes.reserve(FURNITURE_PROTOTYPES_RESERVE);
+    setBuildingLookup(buildingTypeFromId);
 }
 
 // The prototypes own what they hold; they are built and freed by the prototype code.

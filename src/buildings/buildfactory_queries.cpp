@@ -2,7 +2,7 @@
 // building 1 answers; a bad game mode answers from arcade; a bad ground type from ground 0.
 
 #include "buildings/buildfactory.h"
-#include "types.h"
+#include "framework/types.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "engine/core/ini.h"
 #include "engine/core/report.h"
 #include "engine/core/strutil.h"
-#include "tablecells.h"
-#include "types.h"
+#include "tables/tablecells.h"
+#include "framework/types.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/core/report.h"
 #include "engine/core/strutil.h"
 #include "framework/utils.h"
-#include "tablecells.h"
+#include "tables/tablecells.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "framework/array.h"
 #include "framework/csvparser.h"
-#include "types.h"
+#include "framework/types.h"
 
 constexpr int MAP_BUILDINGS_MAX = 18;
 constexpr int GOAL_ORDER_MAX = 5;
@@ -19,7 +19,6 @@ constexpr const char* MAP_BALANCE_ARCADE_FILE = "data/mapBalance_arcade.csv";
 constexpr const char* MAP_BALANCE_CASUAL_FILE = "data/mapBalance_casual.csv";
 
 // Building type of an id, 0 (after its own report) for none.
-using tBuildingLookup = int (*)(const char* id);
 
 using tGoalOrder = cArray<int, GOAL_ORDER_MAX>;
 

@@ -20,7 +20,7 @@
 #include "engine/core/strutil.h"
 #include "framework/csvparser.h"
 #include "support/report_capture.h"
-#include "types.h"
+#include "framework/types.h"
 
 namespace {
 

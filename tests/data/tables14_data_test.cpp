@@ -6,13 +6,13 @@
 #include "data_check.h"
 #include "data_tables.h"
 
-#include "furnituremanager.h"
-#include "heartsmanager.h"
-#include "resourcesmanager.h"
-#include "servicesmanager.h"
+#include "tables/furnituremanager.h"
+#include "tables/heartsmanager.h"
+#include "tables/resourcesmanager.h"
+#include "tables/servicesmanager.h"
 #include "support/report_capture.h"
-#include "types.h"
-#include "upgradesmanager.h"
+#include "framework/types.h"
+#include "tables/upgradesmanager.h"
 
 #include <gtest/gtest.h>
 

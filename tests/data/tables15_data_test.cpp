@@ -5,15 +5,15 @@
 #include "data_check.h"
 
 #include "buildings/buildfactory.h"
-#include "clientsmanager.h"
+#include "tables/clientsmanager.h"
 #include "engine/core/ini.h"
 #include "framework/csvparser.h"
-#include "furnituremanager.h"
+#include "tables/furnituremanager.h"
 #include "map/mapobjectsmanager.h"
 #include "map/mapsmanager.h"
-#include "servicesmanager.h"
+#include "tables/servicesmanager.h"
 #include "support/report_capture.h"
-#include "types.h"
+#include "framework/types.h"
 
 #include <gtest/gtest.h>
 

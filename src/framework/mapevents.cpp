@@ -1,0 +1,82 @@
+#include "framework/mapevents.h"
+
+#include "engine/core/report.h"
+#include "engine/core/strutil.h"
+
+const char* const cMapEventNames[MAP_EVENT_NAMES_AMOUNT + 1] = {
+    "MAP_EVENT_CAN_USE_SERVICE_ON_MAP",
+    "MAP_EVENT_BUILDING_ON_MAP",
+    "MAP_EVENT_BUILDING_AVAIL",
+    "MAP_EVENT_BUILDING_NOT_AVAIL",
+    "MAP_EVENT_BUILDING_SELECT",
+    "MAP_EVENT_BUILDING_UNSELECT",
+    "MAP_EVENT_BUILDING_UPGRADED",
+    "MAP_EVENT_BUILDING_START_UPGRADE",
+    "MAP_EVENT_BUILDING_PLAN_UPGRADE",
+    "MAP_EVENT_BUILDING_ADVANCED_UPGRADED",
+    "MAP_EVENT_BUILDING_BUYED",
+    "MAP_EVENT_BUILDING_BUTTON",
+    "MAP_EVENT_OBSTACLE_BUTTON",
+    "MAP_EVENT_BUILDING_PLAN_BUILD",
+    "MAP_EVENT_BUILDING_BUILD",
+    "MAP_EVENT_BUILDING_BROKEN",
+    "MAP_EVENT_BUILDING_REPAIRED",
+    "MAP_EVENT_BUILDING_PLAN_REPAIR",
+    "MAP_EVENT_BUILDING_PLAN_DEMOLISH",
+    "MAP_EVENT_BUILDING_DEMOLISHED",
+    "MAP_EVENT_SERVICE_BUILDING_UPGRADED",
+    "MAP_EVENT_SERVICE_CAR_ARRIVE",
+    "MAP_EVENT_SERVICE_CAR_OUT",
+    "MAP_EVENT_SERVICE_CAR_DISAPPEAR",
+    "MAP_EVENT_SERVICE_CAR_MOVE_FROM_BUILDING",
+    "MAP_EVENT_CASUAL_CAR_DISAPPEAR",
+    "MAP_EVENT_SERVICE_CAR_LAUNCH",
+    "MAP_EVENT_SERVICE_CAR_FREE",
+    "MAP_EVENT_SERVICE_CAR_APPROACH_TO_GATE",
+    "MAP_EVENT_DEMOLISH_CAR_ARRIVE",
+    "MAP_EVENT_CLIENT_CAR_ARRIVE",
+    "MAP_EVENT_CLIENT_CAR_LEAVE",
+    "MAP_EVENT_NO_MORE_PROVIDER_CARS",
+    "MAP_EVENT_PROVIDER_CARS_FREE",
+    "MAP_EVENT_OBSTACLE_REMOVER_START",
+    "MAP_EVENT_OBSTACLE_REMOVER_FIN",
+    "MAP_EVENT_ROAD_OBSTACLE_APPEAR",
+    "MAP_EVENT_ROAD_OBSTACLE_DISAPPEAR",
+    // MAP_EVENT_CAR_BEEP (38) has no name.
+    "MAP_EVENT_RESTORE_SAVED_BUILDING_PLACE",
+    "MAP_EVENT_AUTORENT_TRIGGER",
+    "MAP_EVENT_HIDDEN_PLACE_APPEAR",
+    "MAP_EVENT_BUILDING_RESET_AUTORENT",
+    "MAP_EVENT_RAIN_FINISHED",
+    "MAP_EVENT_PLAYER_GET_RENT",
+    "MAP_EVENT_AUTOREPAIR_TRIGGER",
+    nullptr,
+};
+
+namespace {
+
+int nameIndexToKind(int index)
+{
+    return index < MAP_EVENT_CAR_BEEP ? index : index + 1;
+}
+
+} // namespace
+
+const char* mapEventToName(int kind)
+{
+    if (kind < 0 || kind >= MAP_EVENT_MAX) {
+        ASSERT(!"ARRAY OUT OF BOUNDS!");
+        return nullptr;
+    }
+    if (kind == MAP_EVENT_CAR_BEEP)
+        return nullptr;
+    return cMapEventNames[kind < MAP_EVENT_CAR_BEEP ? kind : kind - 1];
+}
+
+int mapEventFromName(const char* name)
+{
+    for (int i = 0; cMapEventNames[i]; ++i)
+        if (cmpNoCase(name, cMapEventNames[i]) == 0)
+            return nameIndexToKind(i);
+    return MAP_EVENT_CAN_USE_SERVICE_ON_MAP;
+}

@@ -1,0 +1,150 @@
+#include "shell/gameinit.h"
+
+#include "tables/balance.h"
+#include "player/debugflags.h"
+#include "engine/core/ini.h"
+#include "engine/core/log.h"
+#include "engine/core/profile.h"
+#include "engine/gfx/display.h"
+#include "engine/snd/music.h"
+#include "engine/snd/snd.h"
+#include "engine/snd/sndscript.h"
+#include "engine/sys/icon.h"
+#include "engine/sys/winstate.h"
+#include "engine/ui/uidelete.h"
+#include "engine/ui/uiwnd.h"
+#include "framework/animationmanager.h"
+#include "shell/gamecrash.h"
+#include "shell/gamecursor.h"
+#include "shell/gamefonts.h"
+#include "shell/gameframe.h"
+#include "shell/gameload.h"
+#include "shell/gameoverlays.h"
+#include "player/highscores.h"
+#include "gui/widgets/screenroot.h"
+#include "gui/menus/logo.h"
+#include "gui/menus/mainmenu.h"
+#include "gui/menus/zenimenu.h"
+#include "player/playerlist.h"
+#include "player/playerprofile.h"
+#include "framework/types.h"
+
+namespace {
+
+constexpr const char* kSoundScript = "data/snd/sounds.ini";
+
+void initVideo()
+{
+    grInit(1024, 768, 32, sysIsFullScreen(), nullptr);
+    sysSetIcon(SYS_ICON_FILE, SYS_ICON_BIG);
+}
+
+void initSound()
+{
+    sndInit(nullptr);
+    sndLoadScript(kSoundScript);
+}
+
+void initParams()
+{
+    gb_GameParams = new cGameParams;
+    gb_GameParams->mCount = GAME_PARAMS_COUNT;
+    loadGameParams(gb_GameParams);
+    initFrameworkGlobals();
+}
+
+void firstStart()
+{
+    if (!profileSelect(PROFILE_SECTION_GAME))
+        return;
+    int firstStart = 1;
+    profileGetInt("main", "isFirstStart", firstStart, -1, 2, 1);
+    if (firstStart == 0)
+        return;
+    writeDefaultScores();
+    profileSelect(PROFILE_SECTION_GAME);
+    profileSetInt("main", "isFirstStart", 0);
+}
+
+// The splash chain: the logos, then the first screen with the loading stages, then the main menu.
+void showFirstScreen()
+{
+    ShowMenu(CreateLogo(0));
+}
+
+} // namespace
+
+void gameNormalStart()
+{
+    CreateGameCursor();
+    gb_CurPlayerProfile.Reset();
+    showFirstScreen();
+}
+
+void gameQuickStart()
+{
+    const int index = gb_PlayerList.GetCurPlayer();
+    if (index < 0 || index >= PLAYERS_MAX) {
+        logPrintf("Quick start without a current player (%d): normal start.\n", index);
+        gameNormalStart();
+        return;
+    }
+    CreateGameCursor();
+    const int level = iniGetInt(GAME_INI, "test", "level");
+    const int mission = iniGetInt(GAME_INI, "test", "mission");
+    gb_CurPlayerProfile.setPlayerName(gb_PlayerList.GetPlayerName(index));
+    gb_CurPlayerProfile.Load();
+    for (int stage = 1; stage <= GAME_LOAD_STAGES; ++stage)
+        gameLoadStage(stage);
+    gb_CurPlayerProfile.SetCurrentLevel(level);
+    gb_CurPlayerProfile.SetMission(level, mission);
+    // There is no level window yet. The data is loaded, so the main menu opens in its place
+    // (the first screen would load every stage a second time).
+    logPrintf("Quick start: no level window to start level %d mission %d: the main menu instead.\n", level,
+              mission);
+    ShowMenu(CreateMainMenu());
+}
+
+void gameStartUp()
+{
+    initVideo();
+    initSound();
+    loadGameVersionText();
+    gameInstallCrashDumper();
+    loadGameFonts();
+    initParams();
+    gameFrameStepper() = cFrameStepper{};
+    gb_RootWnd = new UIWnd;
+    ReloadDebugFlags();
+    gb_PlayerList.Load();
+    firstStart();
+    if (GetDebugFlag(DF_main_InstantLoad))
+        gameQuickStart();
+    else
+        gameNormalStart();
+}
+
+void gameShutDown()
+{
+    if (!gb_RootWnd)
+        return;
+    UIWnd* root = gb_RootWnd;
+    gb_RootWnd = nullptr;
+    uiDeleteWidget(root);
+    uiFlushDeleted();
+    UIZeniMenu::FreeClouds();
+    freeAnimations();
+    gb_PlayerList.Save();
+    gb_CurPlayerProfile.Save();
+    musStop();
+    releaseGameFonts();
+    FreeDebugFlags();
+    delete gb_GameParams;
+    gb_GameParams = nullptr;
+    DestroyGameCursor();
+    gameUninstallCrashDumper();
+    iniFreeAll();
+    sndFreeScript(kSoundScript);
+    sndDone();
+    grDone();
+}

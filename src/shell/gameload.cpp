@@ -1,0 +1,64 @@
+#include "shell/gameload.h"
+
+#include "buildings/buildfactory.h"
+#include "tables/clientsmanager.h"
+#include "framework/animationmanager.h"
+#include "tables/furnituremanager.h"
+#include "gui/menus/zenimenu.h"
+#include "tables/heartsmanager.h"
+#include "map/mapobjectsmanager.h"
+#include "map/mapsmanager.h"
+#include "tables/playeridle.h"
+#include "tables/resourcesmanager.h"
+#include "tables/servicesmanager.h"
+#include "tables/upgradesmanager.h"
+
+namespace {
+
+void stage1()
+{
+    loadAnimations();
+    loadStartAnimations();
+}
+
+void stage2()
+{
+    loadBuildings();
+    loadFurniture();
+}
+
+void stage3()
+{
+    loadServices();
+    loadHearts();
+    loadUpgrades();
+    loadClients();
+    loadResources();
+}
+
+void stage4()
+{
+    setMapObjectsLookups(getBuildingId, getProviderIniSection);
+    loadMapObjects();
+    loadMapsBalance();
+    loadPlayerIdle();
+}
+
+void stage5()
+{
+    UIZeniMenu::LoadClouds();
+}
+
+} // namespace
+
+void gameLoadStage(int stage)
+{
+    switch (stage) {
+    case 1: stage1(); break;
+    case 2: stage2(); break;
+    case 3: stage3(); break;
+    case 4: stage4(); break;
+    case 5: stage5(); break;
+    default: break;
+    }
+}
