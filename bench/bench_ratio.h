@@ -35,7 +35,7 @@ public:
         {
             const double e = Get("BM_" + p.mCase + "_Engine");
             const double r = Get("BM_" + p.mCase + "_" + p.mReference);
-            std::printf("%-22s %14.0f %14.0f %10.2f  %s\n", p.mCase.c_str(), e, r, r > 0 ? e / r : 0.0,
+            std::printf("%-22s %14.2f %14.2f %10.3f  %s\n", p.mCase.c_str(), e, r, r > 0 ? e / r : 0.0,
                         p.mNote.c_str());
         }
     }

@@ -356,6 +356,32 @@ bool overlaps(const void* a, size_t aBytes, const void* b, size_t bBytes)
     return x < y + bBytes && y < x + aBytes;
 }
 
+// One row of a copy that does not overlap; short rows without a call.
+void copyRow(uint16_t* d, const uint8_t* s, size_t bytes)
+{
+#if defined(__SSE2__)
+    if (gb_BlitSimd && bytes <= 1024)
+    {
+        auto* out = reinterpret_cast<uint8_t*>(d);
+        size_t i = 0;
+        for (; i + 64 <= bytes; i += 64)
+        {
+            const __m128i a = load8(s + i), b = load8(s + i + 16), c = load8(s + i + 32), e = load8(s + i + 48);
+            store8(out + i, a);
+            store8(out + i + 16, b);
+            store8(out + i + 32, c);
+            store8(out + i + 48, e);
+        }
+        for (; i + 16 <= bytes; i += 16)
+            store8(out + i, load8(s + i));
+        if (i < bytes)
+            std::memcpy(out + i, s + i, bytes - i);
+        return;
+    }
+#endif
+    std::memcpy(d, s, bytes);
+}
+
 // Unscaled opaque copy, not mirrored horizontally: whole rows at once, or one copy when both
 // sides' rows follow each other without a gap. Only a screen drawn into itself can overlap.
 void copyRows(const sBlitJob& j)
@@ -381,7 +407,7 @@ void copyRows(const sBlitJob& j)
         if (clash)
             std::memmove(drow, srow, rowBytes);
         else
-            std::memcpy(drow, srow, rowBytes);
+            copyRow(drow, srow, rowBytes);
     }
 }
 
