@@ -12,6 +12,7 @@ struct sDisplay {
     int mWidth = 0;
     int mHeight = 0;
     bool mVSync = false;
+    bool mPresentWaits = false;
     bool mReadBack = false;
     std::vector<uint16_t> mImage;
     int mImageW = 0;
@@ -29,8 +30,12 @@ void windowGone() { platDisplayClose(); }
 void applyVSync(sDisplay& d)
 {
     // Renderers without vsync control refuse; presenting goes on without it.
-    if (d.mRenderer)
-        SDL_RenderSetVSync(d.mRenderer, d.mVSync ? 1 : 0);
+    d.mPresentWaits = false;
+    if (!d.mRenderer)
+        return;
+    SDL_RendererInfo info{};
+    if (SDL_RenderSetVSync(d.mRenderer, d.mVSync ? 1 : 0) == 0 && SDL_GetRendererInfo(d.mRenderer, &info) == 0)
+        d.mPresentWaits = d.mVSync && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 
 // Reads the rendered image while it is 1:1 with the frame (windowed, or full screen on a desktop
@@ -94,6 +99,7 @@ void platDisplayClose()
     }
     d.mTexture = nullptr;
     d.mRenderer = nullptr;
+    d.mPresentWaits = false;
     d.mWidth = d.mHeight = 0;
 }
 
@@ -105,6 +111,17 @@ void platDisplaySetVSync(bool on)
 }
 
 bool platDisplayVSync() { return display().mVSync; }
+
+bool platDisplayPresentWaits() { return display().mPresentWaits; }
+
+int platDisplayRefreshHz()
+{
+    SDL_Window* window = platInternalWindow();
+    SDL_DisplayMode mode{};
+    if (!window || SDL_GetWindowDisplayMode(window, &mode) != 0)
+        return 0;
+    return mode.refresh_rate > 0 ? mode.refresh_rate : 0;
+}
 
 void platDisplayPresent(const uint16_t* pixels, int pitchBytes, int x1, int y1, int x2, int y2)
 {

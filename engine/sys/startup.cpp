@@ -9,6 +9,7 @@
 #include "engine/gfx/trig.h"
 #include "engine/platform/plat.h"
 #include "engine/sys/cursor.h"
+#include "engine/sys/framerest.h"
 #include "engine/sys/gamehooks.h"
 #include "engine/sys/joystick.h"
 #include "engine/sys/timer.h"
@@ -82,12 +83,7 @@ void shutDown(const sSysWindow& w)
     release();
 }
 
-void frameCap(int64_t start)
-{
-    int64_t took = platCounter() - start;
-    if (took * 1000 < 2 * platCounterFreq())
-        platSleep(1);
-}
+void frameCap(int64_t start) { sysFrameRest().Rest(start); }
 
 } // namespace
 
@@ -165,5 +161,6 @@ int sysMain(int argc, char** argv)
     }
     sSysConfig config;
     config.mHeadless = platDetectHeadless();
+    config.mFrameCap = !config.mHeadless;
     return sysRun(config);
 }

@@ -8,7 +8,7 @@ struct sSysConfig {
     bool mHeadless = false;
     // Folder of the single-instance lock; empty takes $XDG_RUNTIME_DIR, else the profile folder.
     std::string mLockDir;
-    // Sleep 1 ms after a frame that took under 2 ms, so an idle game does not spin a core.
+    // Rest between frames to the display's refresh rate, so an idle game does not spin a core.
     bool mFrameCap = true;
 };
 
