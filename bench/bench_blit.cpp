@@ -132,6 +132,8 @@ struct sBenchWorld {
     sBenchSurface* mSdlAlphaSprite = makeSdlSurface(kSpriteSide, kSpriteSide, true);
     sBenchSurface* mSdlOpaqueSprite = makeSdlSurface(kSpriteSide, kSpriteSide, false);
     sBenchSurface* mSdlConstSprite = makeSdlSurface(kSpriteSide, kSpriteSide, false);
+    CSpriteExt* mSmallSprite = makeSprite(8, 8, false);
+    sBenchSurface* mSdlSmallSprite = makeSdlSurface(8, 8, false);
     sBenchFont mMenuSmall{"data/font/menuSmall.tga"};
     sBenchFont mMenu2{"data/font/menu2.tga"};
     std::vector<uint16_t> mFrom = std::vector<uint16_t>(size_t(kScreenW) * kScreenH, 0x1234);
@@ -197,6 +199,34 @@ void BM_Opaque256_RowMemcpy(benchmark::State& state)
     {
         for (int y = 0; y < kSpriteSide; ++y)
             std::memcpy(dst + y * kScreenW, src + y * kSpriteSide, 2 * size_t(kSpriteSide));
+        benchmark::ClobberMemory();
+    }
+}
+
+// ---- Per-call set-up: many small opaque sprites ----
+
+constexpr int kSmallSide = 8;
+constexpr int kSmallDraws = 256;
+
+void BM_Small_Engine(benchmark::State& state)
+{
+    CSpriteExt* sprite = world().mSmallSprite;
+    for (auto _ : state)
+    {
+        for (int i = 0; i < kSmallDraws; ++i)
+            grDrawSprite(16 + (i % 32) * 24, 16 + (i / 32) * 24, sprite, 0);
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_Small_SDL(benchmark::State& state)
+{
+    sBenchWorld& w = world();
+    for (auto _ : state)
+    {
+        for (int i = 0; i < kSmallDraws; ++i)
+            platBenchBlit(w.mSdlSmallSprite, 0, 0, kSmallSide, kSmallSide, w.mSdlScreen, 16 + (i % 32) * 24,
+                          16 + (i / 32) * 24);
         benchmark::ClobberMemory();
     }
 }
@@ -366,6 +396,8 @@ BENCHMARK(BM_FullScreen_Memcpy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Opaque256_Engine)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Opaque256_Memcpy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Opaque256_RowMemcpy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Small_Engine)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Small_SDL)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AlphaSprite_Engine)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AlphaSprite_SDL)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ConstAlpha_Engine)->Unit(benchmark::kMicrosecond);
@@ -405,6 +437,7 @@ int main(int argc, char** argv)
         {"FullScreen", "Memcpy", "memcpy of the same bytes, 1024x768"},
         {"Opaque256", "Memcpy", "one memcpy of as many bytes, 256x256"},
         {"Opaque256", "RowMemcpy", "memcpy of the same rows into the same screen rows, 256x256"},
+        {"Small", "SDL", "SDL_BlitSurface, 256 opaque 8x8 sprites (per-call set-up)"},
         {"AlphaSprite", "SDL", "SDL_BlitSurface ARGB8888 blended"},
         {"ConstAlpha", "SDL", "SDL_BlitSurface RGB565 with alpha mod"},
         {"Scaled", "SDL", "SDL_BlitScaled"},

@@ -72,6 +72,14 @@ bool clipAxis(int pos, int size, bool stretch, int src, int srcSize, int32_t ste
     const int64_t end = std::min<int64_t>(pos + len, hi);
     if (first >= end)
         return false;
+    if (!out.mMirrored && step == 0x10000)
+    {
+        // Unscaled, the usual case: the start never passes the last one that stays inside.
+        out.mFirst = static_cast<int>(first);
+        out.mCount = static_cast<int>(end - first);
+        out.mSrcStart = static_cast<int>(src + (first - pos));
+        return true;
+    }
     int64_t start = src;
     if (!out.mMirrored && pos < lo)
         start = src + ((static_cast<int64_t>(lo - pos) * step) >> 16);
@@ -90,7 +98,9 @@ bool clipAxis(int pos, int size, bool stretch, int src, int srcSize, int32_t ste
 // The source side of a job: the frame's first rows of pixels and plane.
 void setSource(sBlitJob& job, CSpriteExt* src, int frame)
 {
-    const int frameRow = grSpriteFrameRow(src, frame);
+    // Most draws are of a single-frame sprite or frame 0: no divisions.
+    const bool firstRows = src->mFrames == 1 || (frame == 0 && src->mFrames > 0);
+    const int frameRow = firstRows ? 0 : grSpriteFrameRow(src, frame);
     job.mSrcPitch = src->mPitch;
     job.mSrc = reinterpret_cast<const uint8_t*>(src->mPixels) + static_cast<ptrdiff_t>(frameRow) * job.mSrcPitch;
     if (src->mAlpha)
