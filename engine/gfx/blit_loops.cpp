@@ -106,13 +106,13 @@ template <class Col> struct sOpPlaneConst {
 bool gb_BlitSimd = true;
 
 #if defined(__SSE2__)
-// Eight pixels at a time; the same arithmetic as pxBlend, lane by lane.
+// Eight pixels at a time; the same result as pxBlend, lane by lane: (x a + d (256 - a)) >> 8 is
+// d + ((x - d) a >> 8), and (x - d) a fits a signed 16-bit lane for every channel.
 __m128i blend8(__m128i s, __m128i d, __m128i a)
 {
     const __m128i m5 = _mm_set1_epi16(0x1F), m6 = _mm_set1_epi16(0x3F);
-    const __m128i ia = _mm_sub_epi16(_mm_set1_epi16(256), a);
     auto mix = [&](__m128i sc, __m128i dc) {
-        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(sc, a), _mm_mullo_epi16(dc, ia)), 8);
+        return _mm_add_epi16(dc, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(sc, dc), a), 8));
     };
     const __m128i r = mix(_mm_srli_epi16(s, 11), _mm_srli_epi16(d, 11));
     const __m128i g = mix(_mm_and_si128(_mm_srli_epi16(s, 5), m6), _mm_and_si128(_mm_srli_epi16(d, 5), m6));
