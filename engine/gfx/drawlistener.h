@@ -10,7 +10,8 @@
 class CSprite;
 class CGraphFont;
 
-// A sprite draw. Glyph draws of a text call are not reported (the text draw is).
+// A sprite draw. Draws of a font's image are left out: they are the glyphs of a text draw, which
+// is told itself.
 struct sDrawSprite {
     CSprite* mSprite = nullptr;
     int mFrame = 0;
