@@ -255,3 +255,21 @@ TEST_F(BuildingServices, ItemHeartsFallWithLikeItemsButNeverBelowZero)
 }
 
 } // namespace
+
+namespace {
+
+TEST(BuildingBalance, TheShippedValuesAreReadIntoTheStatics)
+{
+    cBuilding::LoadBalance((std::string(QUARTER_BUILD_DIR) + "/data/balance.ini").c_str());
+    EXPECT_FLOAT_EQ(cBuilding::GetRentFactor(), 0.1f);
+    EXPECT_EQ(cBuilding::GetDemolishCost(), 50);
+    EXPECT_EQ(cBuilding::GetRepairCost(), 100);
+    EXPECT_EQ(cBuilding::GetDecreaseSpeed(), 500);
+    loadBuildingBalance(7, 300, 20, 30);
+    EXPECT_FLOAT_EQ(cBuilding::GetRentFactor(), 0.07f);
+    EXPECT_EQ(cBuilding::GetDemolishCost(), 20);
+    EXPECT_EQ(cBuilding::GetRepairCost(), 30);
+    EXPECT_EQ(cBuilding::GetDecreaseSpeed(), 300);
+}
+
+} // namespace
