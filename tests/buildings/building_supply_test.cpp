@@ -79,6 +79,17 @@ TEST_F(BuildingSupply, ASecondBreakAndAClearOfAnUnbrokenBuildingKeepTheSupply)
     EXPECT_EQ(Supply(), 7);
 }
 
+// The figure is the falling value rounded to the nearest, not cut.
+TEST_F(BuildingSupply, TheFigureIsTheValueRounded)
+{
+    mBuilding.mResources[POWER_SUPPLY] = 3;
+    mBuilding.SetBroken(true);
+    Run(250); // 2.67
+    EXPECT_EQ(Supply(), 3);
+    Run(250); // 2.33
+    EXPECT_EQ(Supply(), 2);
+}
+
 TEST_F(BuildingSupply, AnEmptySupplyStaysEmpty)
 {
     mBuilding.mResources[POWER_SUPPLY] = 0;
