@@ -97,32 +97,30 @@ void cBuilding::StartWork(int action, int time)
         return;
     mWorkAction = action;
     mIsPulse = 0;
-    if (mBuildingWnd)
-        mBuildingWnd->SetPulse(false);
-    if (action == WORK_ACTION_BUILD) {
-        mState = BUILDING_STATE_CONSTRUCTION;
-        if (mBuildingWnd)
-            mBuildingWnd->StartBuildBar(time);
-    } else {
-        mState = BUILDING_STATE_WORKING;
-    }
-    if (action == WORK_ACTION_REPAIR) {
+    mState = action == WORK_ACTION_BUILD ? BUILDING_STATE_CONSTRUCTION : BUILDING_STATE_WORKING;
+    if (action == WORK_ACTION_REPAIR)
         mIsRepairPlanned = 0;
-        if (mBuildingWnd)
-            mBuildingWnd->SetRepair();
-    } else if (action == WORK_ACTION_AUTORENT) {
+    else if (action == WORK_ACTION_AUTORENT)
         mIsAutoRent = 0;
-    }
     // A time of 0 ends at the first update.
     mWorkTimer.Set(time, 0.0f, 1.0f, false);
-    for (int s = 0; s < mUpgradeServicesAmount; ++s) {
+    for (int s = 0; s < mUpgradeServicesAmount; ++s)
         ASSERT(isServiceDBG( mUpgradeServicesQueue[ s ] ));
-        if (mBuildingWnd)
-            mBuildingWnd->ShowQueuedService(mUpgradeServicesQueue[s], time);
-    }
     if (mBuildingWnd)
-        mBuildingWnd->RefreshButtons();
+        ShowWorkStart(action, time);
     Raise(MAP_EVENT_BUILDING_START_UPGRADE, mType, 0, action, time);
+}
+
+void cBuilding::ShowWorkStart(int action, int time)
+{
+    mBuildingWnd->SetPulse(false);
+    if (action == WORK_ACTION_BUILD)
+        mBuildingWnd->StartBuildBar(time);
+    else if (action == WORK_ACTION_REPAIR)
+        mBuildingWnd->SetRepair();
+    for (int s = 0; s < mUpgradeServicesAmount; ++s)
+        mBuildingWnd->ShowQueuedService(mUpgradeServicesQueue[s], time);
+    mBuildingWnd->RefreshButtons();
 }
 
 void cBuilding::Update(int dt)

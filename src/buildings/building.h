@@ -217,6 +217,7 @@ private:
     void TellClientLeaveNow();
     void LetWaitingClientLeave();
     void FinishWorkAction();
+    void ShowWorkStart(int action, int time);
     int ServiceSlot(int provider) const;
     void RemoveClientFurniture();
     void RestorePieces(int floor, const std::vector<sMementoPiece>& pieces);
