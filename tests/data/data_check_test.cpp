@@ -156,6 +156,11 @@ const sPlanted kPlanted[] = {
      "no [main] map_ShowAxis"},
     {"debug_flag_on", [](const std::string& r) { replaceInFile(r + "/data/debug.ini", "main_ShowFPS=0\n", "main_ShowFPS=1\n"); },
      "developer flag on in the shipped set: main_ShowFPS"},
+    {"balance_key_missing", [](const std::string& r) { replaceInFile(r + "/data/balance.ini", "rentFactor=10\n", ""); },
+     "data/balance.ini: [market] rentFactor missing"},
+    {"balance_key_below_bound",
+     [](const std::string& r) { replaceInFile(r + "/data/balance.ini", "decreaseSpeed=500", "decreaseSpeed=0"); },
+     "data/balance.ini: [resources] decreaseSpeed below 1"},
     {"quoted_value", [](const std::string& r) { replaceInFile(r + "/data/version.ini", "build=1", "build=\"1\""); },
      "quoted value"},
 };

@@ -101,6 +101,17 @@ inline const std::vector<std::string> kDebugFlags = {
     "road_ShowEdgesNum", "road_ShowNodes", "road_ShowNodesNum",
 };
 
+// Integer keys of data/balance.ini the code reads, and the least value each may hold.
+struct sBalanceKey {
+    std::string mSection;
+    std::string mKey;
+    int mMin;
+};
+inline const std::vector<sBalanceKey> kBalanceKeys = {
+    {"MainMenu", "eyesPeriod", 1},  {"mode", "casualModeOpenLevel", 1}, {"market", "rentFactor", 1},
+    {"market", "demolishCost", 0},  {"market", "repairCost", 0},        {"resources", "decreaseSpeed", 1},
+};
+
 // Images meant to be colour-keyed (opaque art whose near-black pixels are the transparent ones).
 inline const std::vector<std::string> kKeyedImages = {};
 
