@@ -56,7 +56,7 @@ void UIBaseMenu::Load(const char* strINI)
         const std::string type = iniGetString(strINI, section, "type");
         if (type.empty())
             continue; // data the screen reads itself
-        const int order = orderOf(iniGetInt(strINI, section, "select"));
+        const int order = orderOf(uiReadSelect(strINI, section));
         const int state = iniGetInt(strINI, section, "isIgnore") != 0 ? UI_STATE_IGNORE : UI_STATE_NORMAL;
         CreateItem(strINI, section, state, order);
     }
