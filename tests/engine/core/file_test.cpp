@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/core/file.h"
+#include "engine/core/log.h"
 #include "support/file_text.h"
 #include "support/report_capture.h"
+#include "support/run_in_folder.h"
 #include "tools/packz/pack.h"
 
 namespace {
@@ -122,6 +130,89 @@ TEST(File, FolderLoadsNothingAndAllocatesNothing)
     EXPECT_LT(gb_LargestAlloc, 1u << 20);
 #else
     GTEST_SKIP() << "the allocation check needs AddressSanitizer";
+#endif
+}
+
+// fileLoad of the path in a child process working in dir, with its per-user folder there too, so
+// its log lands under dir; a load that blocks is ended by the alarm. True when nothing was loaded.
+bool loadsNothingInChild(const std::string& dir, const std::string& path)
+{
+    return runInFolder(dir, [&] {
+        ::setenv("XDG_DATA_HOME", dir.c_str(), 1);
+        ::alarm(20);
+        char* out = reinterpret_cast<char*>(1);
+        const int size = fileLoad(path.c_str(), &out);
+        logClose();
+        ::_exit(size == 0 && out == nullptr ? 0 : 2);
+    });
+}
+
+// Every error log written under dir.
+std::string logsUnder(const std::string& dir)
+{
+    std::string all;
+    std::error_code ec;
+    for (const auto& entry : fs::recursive_directory_iterator(dir, ec))
+        if (entry.path().filename() == "gerr.log")
+            all += readAll(entry.path().string());
+    return all;
+}
+
+// A FIFO without a writer would block the read for ever, a device could feed it without end.
+TEST(File, LoadRefusesAFifoAndADeviceWithALogLine)
+{
+    if (errorLog().IsOpen())
+        GTEST_SKIP() << "this process already writes its log elsewhere";
+    const std::string dir = makeTempDir("file-special");
+    const std::string fifo = dir + "/pipe.ini";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {fifo, std::string("/dev/zero")}) {
+        SCOPED_TRACE(path);
+        const std::string folder = dir + "/" + fs::path(path).filename().string() + "-run";
+        fs::create_directories(folder);
+        EXPECT_TRUE(loadsNothingInChild(folder, path));
+        EXPECT_NE(logsUnder(folder).find("fileLoad: \"" + path + "\" is not a regular file\n"), std::string::npos)
+            << logsUnder(folder);
+    }
+}
+
+// Sparse files: one byte past the limit, and one past 4 GiB whose size cut to 32 bits would be 3.
+TEST(File, LoadRefusesAFileLargerThanTheLimitBeforeReadingIt)
+{
+    if (errorLog().IsOpen())
+        GTEST_SKIP() << "this process already writes its log elsewhere";
+    const std::string dir = makeTempDir("file-large");
+    std::vector<std::string> paths;
+    for (uintmax_t size : {uintmax_t(FILE_LOAD_MAX) + 1, (uintmax_t(1) << 32) + 3}) {
+        const std::string folder = dir + "/" + std::to_string(size);
+        fs::create_directories(folder);
+        paths.push_back(folder + "/big.ini");
+        writeAll(paths.back(), "[main]\n");
+        std::error_code ec;
+        fs::resize_file(paths.back(), size, ec);
+        ASSERT_FALSE(ec) << ec.message();
+    }
+    // The children first: once this process has logged, they would log where it does.
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        const std::string folder = fs::path(path).parent_path().string();
+        EXPECT_TRUE(loadsNothingInChild(folder, path));
+        EXPECT_NE(logsUnder(folder).find("fileLoad: \"" + path + "\" is larger than " +
+                                         std::to_string(FILE_LOAD_MAX) + " bytes\n"),
+                  std::string::npos)
+            << logsUnder(folder);
+    }
+#ifdef QUARTER_TEST_ASAN
+    static const bool installed = __sanitizer_install_malloc_and_free_hooks(noteAlloc, noteFree) != 0;
+    ASSERT_TRUE(installed);
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        gb_LargestAlloc = 0;
+        char* out = reinterpret_cast<char*>(1);
+        EXPECT_EQ(fileLoad(path.c_str(), &out), 0);
+        EXPECT_EQ(out, nullptr);
+        EXPECT_LT(gb_LargestAlloc, 1u << 20);
+    }
 #endif
 }
 
