@@ -81,6 +81,11 @@ FileHandle fileOpen(const char* name, int mode)
     return std::fopen(platResolvePath(name).c_str(), modeText(mode));
 }
 
+bool fileExists(const char* name)
+{
+    return name && name[0] && platFileExists(platResolvePath(name));
+}
+
 bool fileClose(FileHandle f)
 {
     if (!f)

@@ -23,6 +23,8 @@ constexpr int FILE_PACK_HEADER = 16;
 
 // Null for a null or empty name or when the file cannot be opened.
 FileHandle fileOpen(const char* name, int mode);
+// Whether anything of that name is there (whatever it holds); false for a null or empty name.
+bool fileExists(const char* name);
 // False for a null handle.
 bool fileClose(FileHandle f);
 // Absolute offset from the start.

@@ -14,6 +14,7 @@
 
 #include "engine/core/file.h"
 #include "engine/core/log.h"
+#include "support/alloc_watch.h"
 #include "support/file_text.h"
 #include "support/report_capture.h"
 #include "support/run_in_folder.h"
@@ -84,29 +85,6 @@ TEST(File, LoadPlainEmptyAndMissing)
     EXPECT_EQ(fileLoad((dir + "/a.txt").c_str(), nullptr), 0);
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-#define QUARTER_TEST_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUARTER_TEST_ASAN 1
-#endif
-#endif
-
-#ifdef QUARTER_TEST_ASAN
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, size_t),
-                                                         void (*)(const volatile void*));
-
-size_t gb_LargestAlloc = 0;
-
-void noteAlloc(const volatile void*, size_t size)
-{
-    if (size > gb_LargestAlloc)
-        gb_LargestAlloc = size;
-}
-
-void noteFree(const volatile void*) {}
-#endif
-
 TEST(File, FolderLoadsNothingAndAllocatesNothing)
 {
     const std::string dir = makeTempDir("file-folder");
@@ -114,10 +92,7 @@ TEST(File, FolderLoadsNothingAndAllocatesNothing)
     fs::create_directories(dir + "/packed.iniz");
     const std::string names[] = {dir + "/maps", dir + "/maps/", dir + "/packed.iniz"};
 #ifdef QUARTER_TEST_ASAN
-    // Hooks cannot be removed, so they are installed once and only watch while this test runs.
-    static const bool installed = __sanitizer_install_malloc_and_free_hooks(noteAlloc, noteFree) != 0;
-    ASSERT_TRUE(installed);
-    gb_LargestAlloc = 0;
+    ASSERT_TRUE(allocWatchStart());
 #endif
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
@@ -127,7 +102,7 @@ TEST(File, FolderLoadsNothingAndAllocatesNothing)
     }
 #ifdef QUARTER_TEST_ASAN
     // A folder reports a size of about 2 GiB; nothing near that may be asked for.
-    EXPECT_LT(gb_LargestAlloc, 1u << 20);
+    EXPECT_LT(allocWatchLargest(), 1u << 20);
 #else
     GTEST_SKIP() << "the allocation check needs AddressSanitizer";
 #endif
@@ -203,15 +178,13 @@ TEST(File, LoadRefusesAFileLargerThanTheLimitBeforeReadingIt)
             << logsUnder(folder);
     }
 #ifdef QUARTER_TEST_ASAN
-    static const bool installed = __sanitizer_install_malloc_and_free_hooks(noteAlloc, noteFree) != 0;
-    ASSERT_TRUE(installed);
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
-        gb_LargestAlloc = 0;
+        ASSERT_TRUE(allocWatchStart());
         char* out = reinterpret_cast<char*>(1);
         EXPECT_EQ(fileLoad(path.c_str(), &out), 0);
         EXPECT_EQ(out, nullptr);
-        EXPECT_LT(gb_LargestAlloc, 1u << 20);
+        EXPECT_LT(allocWatchLargest(), 1u << 20);
     }
 #endif
 }
