@@ -51,6 +51,7 @@ int uiReadSelect(const char* file, const char* section)
 void UIWnd::Load(const char* file, const char* section)
 {
     SetName(section);
+    mSection = section ? section : "";
     mX = static_cast<int16_t>(iniGetInt(file, section, "x"));
     mY = static_cast<int16_t>(iniGetInt(file, section, "y"));
     mXs = static_cast<int16_t>(iniGetInt(file, section, "xs"));

@@ -6,6 +6,7 @@
 #include "engine/ui/uiname.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class CSprite;
@@ -114,6 +115,7 @@ public:
     char mSndActivePress[UI_SOUND_NAME_SIZE] = {};
     bool mHidden = false;
     int8_t mSelect = 0;              // font colour row offset
+    std::string mSection;            // the section Load read, whole (mName may be cut)
 
 protected:
     // The sprite of the current state, null for none.

@@ -1,5 +1,7 @@
 #include "gui/widgets/basemenu.h"
 
+#include "engine/core/errorbox.h"
+#include "engine/core/file.h"
 #include "engine/core/ini.h"
 #include "engine/core/report.h"
 #include "engine/core/strutil.h"
@@ -44,6 +46,8 @@ void UIBaseMenu::Load(const char* strINI)
     if (!ASSERT(strINI != 0))
         return;
     ASSERT(strINI[ 0 ] != '\0');
+    if (strINI[0] && !fileExists(strINI))
+        ErrorMissingFileBox(strINI);
     mStrINIDBG = strINI;
     const std::vector<std::string> sections = iniCache().SectionNames(strINI);
     size_t first = 0;
@@ -246,8 +250,10 @@ void UIBaseMenu::SaveLayout()
     for (UIWnd* child : mChildren) {
         if (child->IsNamed(kEscapeName))
             continue;
-        iniWriteInt(file, child->mName, "x", child->mX);
-        iniWriteInt(file, child->mName, "y", child->mY);
+        // the section the item was read from: its name may have been cut
+        const char* section = child->mSection.empty() ? child->mName : child->mSection.c_str();
+        iniWriteInt(file, section, "x", child->mX);
+        iniWriteInt(file, section, "y", child->mY);
     }
     iniEndBatch();
 }
