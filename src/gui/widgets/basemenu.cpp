@@ -1,5 +1,7 @@
 #include "gui/widgets/basemenu.h"
 
+#include <cstdint>
+
 #include "engine/core/errorbox.h"
 #include "engine/core/file.h"
 #include "engine/core/ini.h"
@@ -16,7 +18,8 @@ tMenuSleep gb_MenuSleep = sysSleep;
 
 constexpr const char* kEscapeName = "escape";
 
-int orderOf(int select) { return select == 0 ? 1 : select - 1; }
+// Held to the signed byte the item keeps it in.
+int orderOf(int select) { return select == 0 ? 1 : (select > INT8_MIN ? select - 1 : INT8_MIN); }
 
 } // namespace
 

@@ -100,6 +100,25 @@ TEST_F(cBaseMenuTest, ItemsComeInFileOrderWithTheirOrderAndState)
     EXPECT_EQ(menu.mStrINIDBG, menuFixture("items.ini"));
 }
 
+// The order is select - 1 in a signed byte: extreme values are held at its ends (the menu's read
+// and the item's own each report a value outside), never wrapped.
+TEST_F(cBaseMenuTest, AnExtremeSelectIsHeldAtTheByteRange)
+{
+    const std::string file = makeTempDir("menu-select") + "/select.ini";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "[Main]\n[Low]\ntype=sprite\nselect=-128\n[High]\ntype=sprite\nselect=99999\n"
+               "[Least]\ntype=sprite\nselect=-99999999999\n";
+    }
+    UIProbeMenu menu;
+    cReportCapture rc;
+    menu.Load(file.c_str());
+    EXPECT_EQ(rc.Exprs(), std::vector<std::string>(4, "number out of range"));
+    EXPECT_EQ(menu.FindChild("Low")->mSelect, -128);
+    EXPECT_EQ(menu.FindChild("High")->mSelect, 126);
+    EXPECT_EQ(menu.FindChild("Least")->mSelect, -128);
+}
+
 TEST_F(cBaseMenuTest, AMenuWithNegativeSelectLeavesTheItemsTheirOwn)
 {
     UIProbeMenu menu;
