@@ -147,6 +147,8 @@ void CSpriteExt::LoadMask()
     if (!img)
         return;
     if (img->Load(mMaskPath.c_str()) != 0) { // most sprites have no mask file
+        if (fileExists(mMaskPath.c_str()))
+            sysMessageBox(mMaskPath.c_str(), "damaged", MSGBOX_ERROR);
         delete img;
         return;
     }

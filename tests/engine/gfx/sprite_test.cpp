@@ -186,6 +186,21 @@ TEST(SpriteLoad, AMaskOfAnotherSizeIsIgnored)
     grReleaseSprite(s);
 }
 
+TEST(SpriteLoad, ADamagedMaskIsSaidSoAndTheImageStaysWithoutAlpha)
+{
+    std::string dir = makeTempDir("sprite_mask_damaged");
+    ASSERT_TRUE(tgaWrite(dir + "/a.tga", kNoBlack, 24, false));
+    writeFile(dir + "/_a.tga", {1, 2, 3});
+    cBoxCapture bc;
+    CSprite* s = grLoadSprite((dir + "/a.tga").c_str());
+    ASSERT_EQ(bc.Boxes().size(), 1u);
+    EXPECT_EQ(bc.Boxes()[0].mCaption, "damaged");
+    EXPECT_EQ(bc.Boxes()[0].mText, dir + "/_a.tga");
+    EXPECT_EQ(s->mWidth, 2);
+    EXPECT_EQ(grSpriteHasAlpha(s), 0);
+    grReleaseSprite(s);
+}
+
 // The box says what went wrong: a file that is missing, of a kind no reader takes, or there but
 // giving no image.
 TEST(SpriteLoad, MissingUnknownAndDamagedFilesGiveAnEmptySprite)
