@@ -19,8 +19,8 @@ int strToIntClamped(const char* text, int lo, int hi)
 {
     if (hi < lo)
         hi = lo;
-    // strtol saturates at the long range, which is wider than int here, so every long fits
-    const long v = text ? std::strtol(text, nullptr, 10) : 0;
+    // strtoll saturates at the long long range, wider than int, so a number past int still compares
+    const long long v = text ? std::strtoll(text, nullptr, 10) : 0;
     if (v < lo || v > hi) {
         CHECK_TEXT(false, "number out of range");
         return v < lo ? lo : hi;

@@ -198,6 +198,8 @@ void UIWnd::UpdatePrompt()
 }
 
 // ---- Time and drawing: last child first, the first that answers 1 hides the ones before it ----
+// A walk goes over the list as it stood when it began: a child added meanwhile waits for the next
+// walk, one removed meanwhile is skipped.
 
 int UIWnd::Update(int ms)
 {
