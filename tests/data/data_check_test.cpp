@@ -171,6 +171,11 @@ const sPlanted kPlanted[] = {
          replaceInFile(r + "/data/menu/dlgPlayer.ini", "font=data/font/menu2Panel.tga", "font=data/font/menu2.tga");
      },
      "[PlayerEdit] is faint on [PlayerEditPad]"},
+    {"button_label_on_light_skin",
+     [](const std::string& r) {
+         replaceInFile(r + "/data/menu/dlgExit.ini", "active=data/menu/gfx/btn_a_m.tga", "active=data/menu/gfx/edit_pad.tga");
+     },
+     "label is hollow on its active skin data/menu/gfx/edit_pad.tga: page 2 of data/font/menu2.tga"},
     {"strip_frames", [](const std::string& r) { fs::copy_file(r + "/data/icon.tga", r + "/data/cursor/arrow_up.tga", fs::copy_options::overwrite_existing); },
      "does not divide into 7 frames"},
     {"debug_flag_missing", [](const std::string& r) { replaceInFile(r + "/data/debug.ini", "map_ShowAxis=0\n", ""); },
