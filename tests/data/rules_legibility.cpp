@@ -5,7 +5,9 @@
 #include "data_check.h"
 #include "data_media.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -128,8 +130,8 @@ bool readFont(cDataCheck& dc, const std::string& font, sFontImage& out) {
 double lettersOver(const std::string& image, const sTgaInfo& t, const sFontMetrics& m, int page, const sRgb& panel) {
     double sum = 0;
     long count = 0;
-    for (int c = 'A'; c <= 'z'; ++c) {
-        const sFontGlyph* g = (c <= 'Z' || c >= 'a') ? m.Find(c) : nullptr;
+    for (unsigned char c : std::string("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) {
+        const sFontGlyph* g = m.Find(c);
         if (!g) continue;
         for (int y = 0; y < m.mHeight; ++y)
             for (int x = g->mX; x < g->mX + g->mWidth && x < t.mWidth; ++x) {

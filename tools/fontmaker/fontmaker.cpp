@@ -38,7 +38,7 @@ struct sFontDef {
 };
 
 // Widget states: 0 disabled, 1 normal, 2 active (hover), 3 pressed. Light letters for the orange
-// buttons and the pictures; the disabled page stays light enough to read on the grey button.
+// buttons and the pictures; the disabled page stays light enough to read on the dark grey button.
 const std::vector<sPageLook> kStatePages = {
     {shade(pal::gray, 1.4f), shade(pal::gray, 1.15f), pal::ink},
     {pal::white, pal::cream, pal::ink},
@@ -86,9 +86,10 @@ struct sMargins {
 // The cells of every glyph, one row high: the row fits the ink of the whole set (not the face's
 // line spacing, which would widen the space advance for nothing).
 std::vector<sCell> layoutCells(const cGlyphFace& face, const sFontDef& def, const sMargins& m, int& height) {
+    const std::vector<int> codes = charset();
     std::vector<sGlyph> glyphs;
     int above = 0, below = 0;
-    for (int code : charset()) {
+    for (int code : codes) {
         glyphs.push_back(face.Render(static_cast<uint32_t>(code)));
         const sGlyph& g = glyphs.back();
         if (g.mWidth == 0) continue;
@@ -101,7 +102,7 @@ std::vector<sCell> layoutCells(const cGlyphFace& face, const sFontDef& def, cons
     int x = 0;
     for (size_t i = 0; i < glyphs.size(); ++i) {
         const sGlyph& g = glyphs[i];
-        sCell cell{charset()[i], x, 0, 0, 0, cMask()};
+        sCell cell{codes[i], x, 0, 0, 0, cMask()};
         if (g.mWidth == 0) {
             cell.mWidth = std::min(g.mAdvance, 63);  // a blank glyph (space, no-break space)
             cell.mGlyph = cMask(cell.mWidth, height);
