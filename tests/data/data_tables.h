@@ -37,9 +37,10 @@ inline const std::vector<sStrip> kStrips = {
 struct sFontRule {
     std::string mKey;
     int mPages;
+    bool mWords;  // sets running words (the cost and digit fonts set numbers)
 };
 inline const std::vector<sFontRule> kFonts = {
-    {"costSmall", 1}, {"menuSmall", 4}, {"menu2", 4}, {"digits", 1}, {"big", 4},
+    {"costSmall", 1, false}, {"menuSmall", 4, true}, {"menu2", 4, true}, {"digits", 1, false}, {"big", 4, true},
 };
 
 // Sections of data/snd/sounds.ini the code plays by name (the code is scanned too, for literal
