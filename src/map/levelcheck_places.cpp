@@ -39,8 +39,10 @@ void checkMode(sLevelContext& c, int mode)
         for (size_t k = 0; k < read.mPlaces.size(); ++k) {
             const sPlace& p = read.mPlaces[k];
             const int entry = int(k);
-            if (p.mId < 0 || p.mId >= c.mN || c.Type(p.mId) != ROAD_NODE_PLOT)
-                addPlace(c, mode, m, entry, "place " + std::to_string(p.mId) + " is no plot");
+            if (p.mId < 0 || p.mId >= c.mN)
+                addPlace(c, mode, m, entry, "place " + std::to_string(p.mId) + " is no node");
+            else if (c.Type(p.mId) != ROAD_NODE_PLOT)
+                addPlace(c, mode, m, entry, "place " + c.Name(p.mId) + " is no plot");
             else if (!used.insert(p.mId).second)
                 addPlace(c, mode, m, entry, "plot " + c.Name(p.mId) + " placed twice");
             if (p.mPhase < -1)
