@@ -101,6 +101,8 @@ int32_t cRoad::GetPathLength(int from, int to) const
 
 int32_t cRoad::GetPrevNode(int node) const
 {
+    if (!CheckCell(0, node, mSize, !mMatrix.empty()))
+        return 0;
     for (int a = 0; a < mSize; ++a)
         if (GetEdge(a, node).mLength > 0)
             return a;

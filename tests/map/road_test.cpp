@@ -31,6 +31,12 @@ TEST_F(RoadGraph, MicroEdgesRoutesAndLengths)
     EXPECT_EQ(mRoad.GetPathLength(0, 8), 291 + 100);
     EXPECT_EQ(mRoad.GetPrevNode(6), 3);
     EXPECT_EQ(mRoad.GetPrevNode(0), 2);
+    {
+        cReportCapture rc;
+        EXPECT_EQ(mRoad.GetPrevNode(9), 0);
+        EXPECT_EQ(mRoad.GetMatrix(1, 9), 0);
+        EXPECT_EQ(rc.Exprs(), (std::vector<std::string>{"node2 < mSize", "node2 < mSize"}));
+    }
     EXPECT_EQ(mRoad.GetNode(6).mType, ROAD_NODE_PLOT);
     EXPECT_EQ(mRoad.GetNode(8).mType, ROAD_NODE_SPECIAL);
 }
