@@ -161,6 +161,19 @@ TEST_F(LevelCheck, MessagesNameTheSourceLineAndNode)
     EXPECT_EQ(joined(run.mLines), src + ":" + std::to_string(plotLine) + ": rule 5: p1 is 39 px from n2 (at least 60)\n");
 }
 
+TEST_F(LevelCheck, TractorsNeedTiltedAxes)
+{
+    // testquarter on screen axes passes, until a tractor drives on them
+    const std::string base = readTestFile(levelSource("tests/fixtures/levels/testquarter.level")) + "axes 1 0 0 1\n";
+    const std::string dir = makeTempDir("levelcheck_tractor");
+    const std::string plain = writeTestFile(dir, "plain.level", base);
+    EXPECT_EQ(joined(runTool("check " + plain).mLines), "");
+    const std::string tractor = writeTestFile(dir, "tractor.level", base + "tractor TL TR 3 3 0.5 1 200 9\n");
+    const int axesLine = int(std::count(base.begin(), base.end(), '\n'));
+    EXPECT_EQ(joined(runTool("check " + tractor).mLines),
+              tractor + ":" + std::to_string(axesLine) + ": rule 8: a tractor or ship needs OX.x, OY.x and OY.y other than 0\n");
+}
+
 TEST(LevelTool, BuildWritesLevelOnesRowAndFiles)
 {
     const std::string build = QUARTER_BUILD_DIR;
@@ -205,6 +218,11 @@ TEST(LevelTool, CheckAndDumpCommands)
     sToolRun run = runTool("check " + bad);
     EXPECT_EQ(run.mExit, 1);
     EXPECT_EQ(joined(run.mLines), bad + ":4: unknown node \"b\"\n");
+    const std::string far = writeTestFile(dir, "far.level", "level 3\nsize 1024 0\nroad a px 1e20 10\n");
+    run = runTool("check " + far);
+    EXPECT_EQ(run.mExit, 1);
+    EXPECT_EQ(joined(run.mLines), far + ":2: size needs a width and a height of 1 to 16384\n" + far +
+                                      ":3: position beyond a million pixels\n");
 
     run = runTool("dump " + levelFixture("micro", "road.ini") + " " + levelFixture("micro", "road.path") + " 1 6");
     EXPECT_EQ(run.mExit, 0);

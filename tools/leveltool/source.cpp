@@ -9,6 +9,9 @@
 namespace {
 
 constexpr double SPUR_DEFAULT = 80.0;
+// Positions and sizes stay far inside the integers the files hold.
+constexpr double POSITION_MAX = 1000000.0;
+constexpr int IMAGE_SIDE_MAX = 16384;
 
 std::vector<std::string> splitWords(const std::string& line)
 {
@@ -56,6 +59,7 @@ private:
     }
     // A position at words[at]: "A B" on the grid or "px X Y"; advances at.
     bool Position(const std::vector<std::string>& w, size_t& at, sSrcPoint& p);
+    bool GridOrPixels(const std::vector<std::string>& w, size_t& at, sSrcPoint& p);
     bool Int(const std::string& s, int& v)
     {
         if (toInt(s, v))
@@ -92,6 +96,15 @@ private:
 };
 
 bool cParser::Position(const std::vector<std::string>& w, size_t& at, sSrcPoint& p)
+{
+    if (!GridOrPixels(w, at, p))
+        return false;
+    if (std::fabs(p.x) > POSITION_MAX || std::fabs(p.y) > POSITION_MAX)
+        return Error("position beyond a million pixels"), false;
+    return true;
+}
+
+bool cParser::GridOrPixels(const std::vector<std::string>& w, size_t& at, sSrcPoint& p)
 {
     if (at < w.size() && w[at] == "px") {
         if (at + 2 >= w.size())
@@ -180,6 +193,8 @@ void cParser::AddBuilding(const std::vector<std::string>& w, const std::string& 
         double length = SPUR_DEFAULT;
         if (at < w.size() && !Number(w[at++], length))
             return;
+        if (std::fabs(length) > POSITION_MAX)
+            return Error("spur beyond a million pixels");
         p.x = std::round(road.mX - length * mOut.mAxes[2]);
         p.y = std::round(road.mY - length * mOut.mAxes[3]);
     }
@@ -329,6 +344,8 @@ void cParser::Statement(const std::vector<std::string>& w)
         mOut.mLines["level"] = mLine;
     } else if (s == "size") {
         two(mOut.mWidth, mOut.mHeight);
+        if (mOut.mWidth < 1 || mOut.mWidth > IMAGE_SIDE_MAX || mOut.mHeight < 1 || mOut.mHeight > IMAGE_SIDE_MAX)
+            Error("size needs a width and a height of 1 to 16384");
     } else if (s == "camera") {
         two(mOut.mCameraX, mOut.mCameraY);
     } else if (s == "road" || s == "start" || s == "end" || s == "client") {
@@ -407,11 +424,11 @@ bool readLevelSource(const std::string& file, const std::vector<std::string>& gr
         if (!lines[i].empty())
             parser.Statement(lines[i]);
     }
-    if (out.mLines.count("level") == 0) {
-        parser.SetLine(1);
-        errors.push_back(file + ":1: no level statement");
-        return false;
-    }
+    for (const char* needed : {"level", "size"})
+        if (out.mLines.count(needed) == 0) {
+            errors.push_back(file + ":1: no " + needed + " statement");
+            return false;
+        }
     return !parser.Failed();
 }
 
