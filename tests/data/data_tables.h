@@ -20,6 +20,7 @@ inline const std::vector<std::string> kRequiredFiles = {
     "data/cursor/arrow_right.tga",
     "data/cursor/arrow_up.tga",
     "data/interface/magnifying_normal.tga",
+    "data/maps/maps.csv",
 };
 
 // Frame strips: frames stacked vertically, so the height must divide by the count.
