@@ -16,15 +16,6 @@
 
 namespace {
 
-bool fileExists(const char* file)
-{
-    FileHandle f = fileOpen(file, FILE_READ);
-    if (f == nullptr)
-        return false;
-    fileClose(f);
-    return true;
-}
-
 int readU16(const unsigned char* p) { return p[0] | (p[1] << 8); }
 
 } // namespace
