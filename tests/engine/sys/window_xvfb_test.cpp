@@ -66,15 +66,25 @@ int checkCursorFile(const std::string& dir)
     return CHILD_OK;
 }
 
-// The window sits at the screen's top-left corner without a window manager, so client and screen
-// coordinates agree.
+// The pointer lands at the client point, wherever a window manager put the window and its frame.
 int checkPointerMove()
 {
-    sysSetCursorPos(100, 200);
-    SDL_PumpEvents();
-    int x = 0, y = 0;
-    SDL_GetGlobalMouseState(&x, &y);
-    return x == 100 && y == 200 ? CHILD_OK : CHILD_POINTER_NOT_MOVED;
+    SDL_Window* window = nullptr;
+    for (Uint32 id = 1; id < 64 && !window; ++id)
+        window = SDL_GetWindowFromID(id);
+    if (!window)
+        return CHILD_POINTER_NOT_MOVED;
+    for (int tries = 0; tries < 100; ++tries) {
+        sysSetCursorPos(100, 200);
+        SDL_PumpEvents();
+        int wx = 0, wy = 0, x = 0, y = 0;
+        SDL_GetWindowPosition(window, &wx, &wy);
+        SDL_GetGlobalMouseState(&x, &y);
+        if (x == wx + 100 && y == wy + 200)
+            return CHILD_OK;
+        usleep(10000);
+    }
+    return CHILD_POINTER_NOT_MOVED;
 }
 
 // The icon file reaches the window as the window manager reads it: width, height, then ARGB rows.
@@ -161,6 +171,21 @@ sXWindow xwininfo(const std::vector<std::string>& args)
     return w;
 }
 
+// The frame a window manager put around the named window (_NET_FRAME_EXTENTS); none without one.
+struct sFrame {
+    int mLeft = 0, mTop = 0;
+};
+
+sFrame frameExtents(const std::string& name)
+{
+    std::string out = runCapture("xprop", {"-name", name, "-notype", "_NET_FRAME_EXTENTS"});
+    sFrame f;
+    size_t at = out.find("= ");
+    if (at != std::string::npos && std::sscanf(out.c_str() + at + 2, "%d, %*d, %d", &f.mLeft, &f.mTop) != 2)
+        f = sFrame{};
+    return f;
+}
+
 std::string latin1ToUtf8(const std::string& text)
 {
     std::string out;
@@ -207,11 +232,18 @@ TEST(cRealWindowTest, TheGameOpensItsWindowFromItsGameIni)
                            {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + home + "/data",
                             "XDG_RUNTIME_DIR=" + home + "/run", "ASAN_OPTIONS=detect_leaks=0"});
     ASSERT_GT(pid, 0);
+    // A window manager may place the window after it appears, and frames it: the outer corner is
+    // the client corner less the frame's left and top extents.
+    const sXWindow root = xwininfo({"-root"});
+    const int wantX = sysCentre(x, root.mW, xs), wantY = sysCentre(y, root.mH, ys);
     sXWindow win;
-    for (int i = 0; i < 300 && !win.mFound; ++i) {
+    sFrame frame;
+    for (int i = 0; i < 300; ++i) {
         win = xwininfo({"-name", latin1ToUtf8(name)});
-        if (!win.mFound)
-            usleep(50000);
+        frame = frameExtents(latin1ToUtf8(name));
+        if (win.mFound && win.mX - frame.mLeft == wantX && win.mY - frame.mTop == wantY)
+            break;
+        usleep(50000);
     }
     // SDL turns the terminate signal into a quit, which closes the window as the user would.
     kill(pid, SIGTERM);
@@ -220,10 +252,8 @@ TEST(cRealWindowTest, TheGameOpensItsWindowFromItsGameIni)
     ASSERT_TRUE(win.mFound) << "no window named " << name;
     EXPECT_EQ(win.mW, 1024);
     EXPECT_EQ(win.mH, 768);
-    // Without a window manager the window has no frame: the outer corner is the client corner.
-    sXWindow root = xwininfo({"-root"});
-    EXPECT_EQ(win.mX, sysCentre(x, root.mW, xs));
-    EXPECT_EQ(win.mY, sysCentre(y, root.mH, ys));
+    EXPECT_EQ(win.mX - frame.mLeft, wantX);
+    EXPECT_EQ(win.mY - frame.mTop, wantY);
     EXPECT_EQ(rc, 0);
     std::string profile;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(home + "/data"))
