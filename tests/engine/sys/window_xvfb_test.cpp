@@ -173,6 +173,7 @@ sXWindow xwininfo(const std::vector<std::string>& args)
 
 // The frame a window manager put around the named window (_NET_FRAME_EXTENTS); none without one.
 struct sFrame {
+    bool mKnown = false;
     int mLeft = 0, mTop = 0;
 };
 
@@ -181,9 +182,16 @@ sFrame frameExtents(const std::string& name)
     std::string out = runCapture("xprop", {"-name", name, "-notype", "_NET_FRAME_EXTENTS"});
     sFrame f;
     size_t at = out.find("= ");
-    if (at != std::string::npos && std::sscanf(out.c_str() + at + 2, "%d, %*d, %d", &f.mLeft, &f.mTop) != 2)
+    f.mKnown = at != std::string::npos && std::sscanf(out.c_str() + at + 2, "%d, %*d, %d", &f.mLeft, &f.mTop) == 2;
+    if (!f.mKnown)
         f = sFrame{};
     return f;
+}
+
+// A window manager announces itself on the root window.
+bool windowManagerRuns()
+{
+    return runCapture("xprop", {"-root", "-notype", "_NET_SUPPORTING_WM_CHECK"}).find("window id") != std::string::npos;
 }
 
 std::string latin1ToUtf8(const std::string& text)
@@ -232,8 +240,10 @@ TEST(cRealWindowTest, TheGameOpensItsWindowFromItsGameIni)
                            {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + home + "/data",
                             "XDG_RUNTIME_DIR=" + home + "/run", "ASAN_OPTIONS=detect_leaks=0"});
     ASSERT_GT(pid, 0);
-    // A window manager may place the window after it appears, and frames it: the outer corner is
-    // the client corner less the frame's left and top extents.
+    // Without a window manager the window has no frame and sits where the game put it. A window
+    // manager frames it and may place it by its own rules; the game then keeps the outer corner it
+    // was given (checked in the profile below).
+    const bool wm = windowManagerRuns();
     const sXWindow root = xwininfo({"-root"});
     const int wantX = sysCentre(x, root.mW, xs), wantY = sysCentre(y, root.mH, ys);
     sXWindow win;
@@ -241,7 +251,8 @@ TEST(cRealWindowTest, TheGameOpensItsWindowFromItsGameIni)
     for (int i = 0; i < 300; ++i) {
         win = xwininfo({"-name", latin1ToUtf8(name)});
         frame = frameExtents(latin1ToUtf8(name));
-        if (win.mFound && win.mX - frame.mLeft == wantX && win.mY - frame.mTop == wantY)
+        const bool placed = wm ? frame.mKnown || i >= 40 : win.mX == wantX && win.mY == wantY;
+        if (win.mFound && placed)
             break;
         usleep(50000);
     }
@@ -252,14 +263,22 @@ TEST(cRealWindowTest, TheGameOpensItsWindowFromItsGameIni)
     ASSERT_TRUE(win.mFound) << "no window named " << name;
     EXPECT_EQ(win.mW, 1024);
     EXPECT_EQ(win.mH, 768);
-    EXPECT_EQ(win.mX - frame.mLeft, wantX);
-    EXPECT_EQ(win.mY - frame.mTop, wantY);
+    if (!wm) {
+        EXPECT_EQ(win.mX, wantX);
+        EXPECT_EQ(win.mY, wantY);
+    }
     EXPECT_EQ(rc, 0);
     std::string profile;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(home + "/data"))
         if (entry.path().filename() == "profile.ini")
             profile = fileText(entry.path());
     EXPECT_NE(profile.find("main_xs=1024"), std::string::npos) << profile;
+    if (wm) {
+        EXPECT_NE(profile.find("main_x=" + std::to_string(win.mX - frame.mLeft) + "\r\n"), std::string::npos)
+            << profile;
+        EXPECT_NE(profile.find("main_y=" + std::to_string(win.mY - frame.mTop) + "\r\n"), std::string::npos)
+            << profile;
+    }
 }
 
 } // namespace
