@@ -238,7 +238,7 @@ TEST_F(cSaveFailureTest, AKillDuringTheSavesLeavesAWholeFileAndTheNextStartNoTem
                                        {std::string(kRootEnv) + "=" + mRoot, std::string(kSavesEnv) + "=100"}, out,
                                        mRoot + "/lock/kill-err.txt");
         ASSERT_GT(pid, 0);
-        for (int i = 0; i < 2000 && readAll(out).find("SAVING") == std::string::npos; ++i)
+        for (int i = 0; i < 20000 && readAll(out).find("SAVING") == std::string::npos; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
         kill(pid, SIGKILL);

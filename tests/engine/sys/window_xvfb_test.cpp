@@ -87,14 +87,33 @@ int checkPointerMove()
     return CHILD_POINTER_NOT_MOVED;
 }
 
+// The id of the window named name that the process pid made (SDL sets _NET_WM_PID), or "": other
+// programs, or another test run on the same display, may show windows of the same name.
+std::string windowOf(int pid, const std::string& name)
+{
+    const std::string tree = runCapture("xwininfo", {"-root", "-tree"});
+    const std::string quoted = " \"" + name + "\":";
+    for (size_t at = tree.find(quoted); at != std::string::npos; at = tree.find(quoted, at + 1)) {
+        const size_t eol = tree.rfind('\n', at);
+        const size_t start = eol == std::string::npos ? 0 : eol + 1;
+        std::string id;
+        std::istringstream(tree.substr(start, at - start)) >> id;
+        const std::string out = runCapture("xprop", {"-id", id, "-notype", "_NET_WM_PID"});
+        const size_t eq = out.find("= ");
+        if (eq != std::string::npos && std::atoi(out.c_str() + eq + 2) == pid)
+            return id;
+    }
+    return {};
+}
+
 // The icon file reaches the window as the window manager reads it: width, height, then ARGB rows.
 int checkIcon(const std::string& dir)
 {
     sysSetIcon(writeCursorTga(dir).c_str(), SYS_ICON_BIG);
-    std::string out = runCapture("xprop", {"-name", "Quarter Xvfb", "-notype", "-f", "_NET_WM_ICON",
-                                           "32c", "_NET_WM_ICON"});
-    if (out.empty())
+    const std::string id = windowOf(getpid(), "Quarter Xvfb");
+    if (id.empty())
         return CHILD_NO_XPROP;
+    std::string out = runCapture("xprop", {"-id", id, "-notype", "-f", "_NET_WM_ICON", "32c", "_NET_WM_ICON"});
     // 0x80302010 and 0xFF0000FF, the two pixels of the file.
     return out.find("_NET_WM_ICON = 2, 1, 2150637584, 4278190335\n") != std::string::npos
                ? CHILD_OK
@@ -117,6 +136,8 @@ public:
             if (result == CHILD_OK)
                 result = checkIcon(mRoot);
         };
+        // Another window on the display may take the focus: the run then ends at its first wait.
+        platSetWaitHook(platPostQuit);
         sSysConfig config;
         config.mLockDir = mLockDir;
         int rc = sysRun(config);
@@ -177,9 +198,9 @@ struct sFrame {
     int mLeft = 0, mTop = 0;
 };
 
-sFrame frameExtents(const std::string& name)
+sFrame frameExtents(const std::string& id)
 {
-    std::string out = runCapture("xprop", {"-name", name, "-notype", "_NET_FRAME_EXTENTS"});
+    std::string out = runCapture("xprop", {"-id", id, "-notype", "_NET_FRAME_EXTENTS"});
     sFrame f;
     size_t at = out.find("= ");
     f.mKnown = at != std::string::npos && std::sscanf(out.c_str() + at + 2, "%d, %*d, %d", &f.mLeft, &f.mTop) == 2;
@@ -249,8 +270,9 @@ TEST(cRealWindowTest, TheGameOpensItsWindowFromItsGameIni)
     sXWindow win;
     sFrame frame;
     for (int i = 0; i < 300; ++i) {
-        win = xwininfo({"-name", latin1ToUtf8(name)});
-        frame = frameExtents(latin1ToUtf8(name));
+        const std::string id = windowOf(pid, latin1ToUtf8(name));
+        win = id.empty() ? sXWindow{} : xwininfo({"-id", id});
+        frame = id.empty() ? sFrame{} : frameExtents(id);
         const bool placed = wm ? frame.mKnown || i >= 40 : win.mX == wantX && win.mY == wantY;
         if (win.mFound && placed)
             break;
