@@ -266,7 +266,7 @@ TEST_F(cSaveFailureTest, AKillDuringTheSavesLeavesAWholeFileAndTheNextStartNoTem
         EXPECT_EQ(ini.FirstStrangeLine(Profile().c_str()), -1) << readAll(Profile());
         EXPECT_STREQ(ini.GetString(Profile().c_str(), "game.ini", "main_xs"), "1024");
         const int score = ini.GetInt(Profile().c_str(), "Player", "main_score");
-        EXPECT_TRUE(score == 7 || (score >= 0 && score <= 99)) << score;
+        EXPECT_TRUE(score >= 0 && score <= 99) << score; // 7 before the saves, then 0 to 99
         EXPECT_TRUE(ini.HasKey(Profile().c_str(), "Player", "main_score"));
     }
 }
