@@ -24,8 +24,8 @@ public:
 
     // Until SetFolder, texts are kept in memory; a run that ends before drops them.
     void Hold();
-    // The log becomes dir/gerr.log and the texts held so far go there. A log already open
-    // stays where it is.
+    // The log becomes dir/gerr.log (an empty dir: the working folder) and the texts held so far go
+    // there. A log already open stays where it is.
     void SetFolder(const std::string& dir);
 
 private:

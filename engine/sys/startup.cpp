@@ -114,6 +114,8 @@ bool startPlatform(const sSysConfig& config, bool& started)
 // The run without a window: only the two outer hooks.
 int runWithoutWindow()
 {
+    // Without a name there is no per-user folder: the log stays in the working folder.
+    logSetFolder("");
     gameInit();
     gameDone();
     release();
