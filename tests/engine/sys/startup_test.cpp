@@ -34,8 +34,11 @@ TEST(cStartupTest, EachWayTheGameCannotOrNeedNotStart)
         GTEST_SKIP() << "needs the built game";
     const std::vector<std::string> headless = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
     const std::vector<std::string> noDisplay = {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "SDL_AUDIODRIVER=dummy"};
-    const std::vector<std::string> deadDisplay = {"DISPLAY=:4321", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=",
+    // A display that is named but not there; SDL may then fall back to a driver without a window.
+    const std::vector<std::string> deadDisplay = {"DISPLAY=:4321", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=x11",
                                                   "SDL_AUDIODRIVER=dummy"};
+    const std::vector<std::string> fallBack = {"DISPLAY=:4321", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=x11,offscreen",
+                                               "SDL_AUDIODRIVER=dummy"};
     const struct {
         const char* mWhat;
         const char* mGameIni; // nullptr: none
@@ -54,7 +57,9 @@ TEST(cStartupTest, EachWayTheGameCannotOrNeedNotStart)
          "quarter: cannot start: ROOT/game.ini has no name key in its [main] section\n"},
         {"no display", kGoodIni, {}, noDisplay, 1, "", "quarter: no display to show the game on"},
         {"a display that cannot be opened", kGoodIni, {}, deadDisplay, 1, "",
-         "quarter: the display cannot be opened"},
+         "quarter: the display cannot be opened ("},
+        {"a fall-back to a driver without a window", kGoodIni, {}, fallBack, 1, "",
+         "quarter: the display cannot be opened (no video driver shows a window)"},
         {"--help", nullptr, {"--help"}, noDisplay, 0, "Usage: quarter [--root DIR] [--help] [--version]\n", ""},
         {"--version", kGoodIni, {"--version"}, noDisplay, 0, "quarter 9.8.7\n", ""},
         {"an unknown option", kGoodIni, {"--fullscreen"}, headless, 2, "",
