@@ -268,7 +268,8 @@ void cIniCache::WriteString(const char* file, const char* section, const char* k
     const cIniText t = textOf(slot);
     const int at = t.FindKey(sec.mBody, key);
     if (at < 0) {
-        Splice(slot, sec.mBody, sec.mBody, lineBreakBefore(slot, sec.mBody) + key + "=" + orEmpty(value) + "\r\n");
+        const std::string line = std::string(key) + "=" + orEmpty(value) + "\r\n";
+        Splice(slot, sec.mBody, sec.mBody, lineBreakBefore(slot, sec.mBody) + line);
     } else {
         Splice(slot, at, t.NextLine(at), std::string(orEmpty(value)) + "\r\n");
     }

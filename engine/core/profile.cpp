@@ -91,9 +91,10 @@ template <class F> void cProfileStore::Saving(F write)
     KeepDamagedCopy();
     const int failedBefore = Cache().FailedSaves();
     write();
-    if (Cache().FailedSaves() == failedBefore || cmpNoCase(Cache().LastFailure().mFile.c_str(), mFile.c_str()) != 0)
+    const cIniCache::sSaveFailure& failure = Cache().LastFailure();
+    if (Cache().FailedSaves() == failedBefore || cmpNoCase(failure.mFile.c_str(), mFile.c_str()) != 0)
         return;
-    logPrintf("Progress cannot be saved: %s\n", Cache().LastFailure().mWhy.c_str());
+    logPrintf("Progress cannot be saved: %s\n", failure.mWhy.c_str());
     if (mSaveFailed)
         return;
     // Once per run: a player on a read-only home can still play.
@@ -181,20 +182,25 @@ void cProfileStore::GetString(const char* group, const char* key, char* buffer, 
 void cProfileStore::SetInt(const char* group, const char* key, int value)
 {
     if (!mCurrent.empty())
-        Saving([&] { Cache().WriteInt(mFile.c_str(), mCurrent.c_str(), profileKey(group, key).c_str(), value); });
+        Saving([&] {
+            Cache().WriteInt(mFile.c_str(), mCurrent.c_str(), profileKey(group, key).c_str(), value);
+        });
 }
 
 void cProfileStore::SetFloat(const char* group, const char* key, float value)
 {
     if (!mCurrent.empty())
-        Saving([&] { Cache().WriteFloat(mFile.c_str(), mCurrent.c_str(), profileKey(group, key).c_str(), value); });
+        Saving([&] {
+            Cache().WriteFloat(mFile.c_str(), mCurrent.c_str(), profileKey(group, key).c_str(), value);
+        });
 }
 
 void cProfileStore::SetString(const char* group, const char* key, const char* value)
 {
     if (!mCurrent.empty())
         Saving([&] {
-            Cache().WriteString(mFile.c_str(), mCurrent.c_str(), profileKey(group, key).c_str(), orEmpty(value));
+            const std::string k = profileKey(group, key);
+            Cache().WriteString(mFile.c_str(), mCurrent.c_str(), k.c_str(), orEmpty(value));
         });
 }
 

@@ -307,7 +307,8 @@ int platRemoveStaleTemps(const std::string& given)
         return 0;
     std::vector<std::string> stale;
     while (const dirent* e = ::readdir(d))
-        if (std::strncmp(e->d_name, prefix.c_str(), prefix.size()) == 0 && isTempSuffix(e->d_name + prefix.size()))
+        if (std::strncmp(e->d_name, prefix.c_str(), prefix.size()) == 0 &&
+            isTempSuffix(e->d_name + prefix.size()))
             stale.push_back(join(dir, e->d_name));
     ::closedir(d);
     int removed = 0;

@@ -92,9 +92,9 @@ bool checkGameIni()
 // driver that shows nothing, and the game would run unseen, holding the single-instance lock.
 bool refuseWithoutDisplay()
 {
-    std::fprintf(stderr,
-                 "quarter: no display to show the game on (DISPLAY and WAYLAND_DISPLAY are not set); "
-                 "start it from a desktop session, or set SDL_VIDEODRIVER=dummy to run it without a window\n");
+    std::fprintf(stderr, "quarter: no display to show the game on (DISPLAY and WAYLAND_DISPLAY are not set); "
+                         "start it from a desktop session, or set SDL_VIDEODRIVER=dummy to run it without "
+                         "a window\n");
     return false;
 }
 
@@ -106,8 +106,11 @@ bool startPlatform(const sSysConfig& config, bool& started)
     started = platInit(config.mHeadless);
     if (config.mHeadless || (started && !platIsHeadless()))
         return true;
-    std::fprintf(stderr, "quarter: the display cannot be opened (%s); set SDL_VIDEODRIVER=dummy to run "
-                 "the game without a window\n", started ? "no video driver shows a window" : platLastError().c_str());
+    const std::string why = started ? "no video driver shows a window" : platLastError();
+    std::fprintf(stderr,
+                 "quarter: the display cannot be opened (%s); set SDL_VIDEODRIVER=dummy to run the game "
+                 "without a window\n",
+                 why.c_str());
     return false;
 }
 

@@ -82,6 +82,14 @@ public:
 };
 
 const bool gb_ChildRegistered = registerChildTest<cSaveChild>(kRootEnv, "cSaveChild", "Run");
+constexpr const char* kChildFilter = "--gtest_filter=cSaveChild.Run";
+
+// A file anyone may read and write (the child may run as another user).
+void makeSharedFile(const std::string& path)
+{
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+}
 
 std::vector<std::string> linesStarting(const std::string& text, const std::string& prefix)
 {
@@ -107,7 +115,7 @@ std::vector<std::string> temporariesIn(const std::string& dir)
         const std::string name = e.path().filename().string();
         const std::string tail = name.substr(std::min(name.size(), size_t{12}));
         if (name.rfind("profile.ini.", 0) == 0 && tail.size() == 6 &&
-            std::all_of(tail.begin(), tail.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+            std::all_of(tail.begin(), tail.end(), [](unsigned char c) { return std::isalnum(c) != 0; }))
             out.push_back(name);
     }
     return out;
@@ -136,8 +144,9 @@ protected:
     };
     sResult Run(int saves, std::vector<std::string> env = {})
     {
-        env.insert(env.end(), {std::string(kRootEnv) + "=" + mRoot, std::string(kSavesEnv) + "=" + std::to_string(saves)});
-        const sProgramRun run = runProgram("/proc/self/exe", {"--gtest_filter=cSaveChild.Run"}, env, mRoot + "/lock");
+        env.insert(env.end(), {std::string(kRootEnv) + "=" + mRoot,
+                               std::string(kSavesEnv) + "=" + std::to_string(saves)});
+        const sProgramRun run = runProgram("/proc/self/exe", {kChildFilter}, env, mRoot + "/lock");
         sResult r;
         r.mExit = run.mExit;
         r.mBoxes = linesStarting(run.mOut, "BOX:");
@@ -170,7 +179,8 @@ TEST_F(cSaveFailureTest, EachSaveThatCannotBeWrittenIsToldOnceAndKeepsTheOldFile
              fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                       fs::perms::others_read | fs::perms::others_exec);
          }, {}},
-        {"a full disk (the file-size limit)", [](const std::string&, const std::string&) {}, {std::string(kLimitEnv) + "=64"}},
+        {"a full disk (the file-size limit)", [](const std::string&, const std::string&) {},
+         {std::string(kLimitEnv) + "=64"}},
         {"profile.ini a folder", [](const std::string&, const std::string& file) {
              fs::remove(file);
              fs::create_directory(file);
@@ -185,7 +195,7 @@ TEST_F(cSaveFailureTest, EachSaveThatCannotBeWrittenIsToldOnceAndKeepsTheOldFile
         fs::permissions(mDir, fs::perms::all);
         fs::remove_all(Profile());
         writeAll(Profile(), kEarlier);
-        fs::permissions(Profile(), fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec & ~fs::perms::others_exec);
+        makeSharedFile(Profile());
         const bool wasFolder = std::string(c.mWhat) == "profile.ini a folder";
         c.mDamage(mDir, Profile());
         const sResult r = Run(100, c.mEnv);
@@ -208,8 +218,7 @@ TEST_F(cSaveFailureTest, ASymlinkedProfileStaysALinkAndItsTargetIsSaved)
     fs::create_directories(mRoot + "/elsewhere");
     fs::permissions(mRoot + "/elsewhere", fs::perms::all);
     writeAll(mRoot + "/elsewhere/profile.ini", kEarlier);
-    fs::permissions(mRoot + "/elsewhere/profile.ini", fs::perms::all & ~fs::perms::owner_exec &
-                                                          ~fs::perms::group_exec & ~fs::perms::others_exec);
+    makeSharedFile(mRoot + "/elsewhere/profile.ini");
     fs::create_symlink("../../elsewhere/profile.ini", Profile());
     const sResult r = Run(100);
     if (r.mExit == kCannotDrop)
@@ -229,14 +238,17 @@ TEST_F(cSaveFailureTest, ASymlinkedProfileStaysALinkAndItsTargetIsSaved)
 // ours and nothing else, and profile.ini is a whole file of one save or another.
 TEST_F(cSaveFailureTest, AKillDuringTheSavesLeavesAWholeFileAndTheNextStartNoTemporary)
 {
+    const char* const kNotOurs[] = {"profile.ini.1234567", "profile.ini.12345", "profile.ini.ab-12c",
+                                    "profile.ini.bad"};
     writeAll(Profile(), kEarlier);
-    fs::permissions(Profile(), fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec & ~fs::perms::others_exec);
+    makeSharedFile(Profile());
     for (int delayMs : {0, 5, 20}) {
         SCOPED_TRACE(delayMs);
         const std::string out = mRoot + "/lock/kill-out.txt";
-        const int pid = spawnProgramTo("/proc/self/exe", {"--gtest_filter=cSaveChild.Run"},
-                                       {std::string(kRootEnv) + "=" + mRoot, std::string(kSavesEnv) + "=100"}, out,
-                                       mRoot + "/lock/kill-err.txt");
+        const std::vector<std::string> env = {std::string(kRootEnv) + "=" + mRoot,
+                                              std::string(kSavesEnv) + "=100"};
+        const std::string err = mRoot + "/lock/kill-err.txt";
+        const int pid = spawnProgramTo("/proc/self/exe", {kChildFilter}, env, out, err);
         ASSERT_GT(pid, 0);
         for (int i = 0; i < 20000 && readAll(out).find("SAVING") == std::string::npos; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -244,12 +256,12 @@ TEST_F(cSaveFailureTest, AKillDuringTheSavesLeavesAWholeFileAndTheNextStartNoTem
         kill(pid, SIGKILL);
         waitProgram(pid);
         if (readAll(out).find("SAVING") == std::string::npos)
-            GTEST_SKIP() << "the child did not start: " << readAll(mRoot + "/lock/kill-err.txt");
+            GTEST_SKIP() << "the child did not start: " << readAll(err);
 
         // What a kill at the wrong moment leaves, and names that only look like it.
         writeAll(mDir + "/profile.ini.Ab12Cd", "[Player]\r\nmain_sc");
         writeAll(mDir + "/profile.ini.bad.x9Y8z7", "half");
-        for (const char* other : {"profile.ini.1234567", "profile.ini.12345", "profile.ini.ab-12c", "profile.ini.bad"})
+        for (const char* other : kNotOurs)
             writeAll(mDir + "/" + other, "not ours");
         fs::create_directory(mDir + "/profile.ini.Zz9Zz9");
 
@@ -258,7 +270,7 @@ TEST_F(cSaveFailureTest, AKillDuringTheSavesLeavesAWholeFileAndTheNextStartNoTem
         EXPECT_EQ(next.mBoxes, std::vector<std::string>{});
         EXPECT_EQ(temporariesIn(mDir), std::vector<std::string>{"profile.ini.Zz9Zz9"});
         EXPECT_FALSE(fs::exists(mDir + "/profile.ini.bad.x9Y8z7"));
-        for (const char* other : {"profile.ini.1234567", "profile.ini.12345", "profile.ini.ab-12c", "profile.ini.bad"})
+        for (const char* other : kNotOurs)
             EXPECT_EQ(readAll(mDir + "/" + other), "not ours") << other;
         fs::remove(mDir + "/profile.ini.Zz9Zz9");
 

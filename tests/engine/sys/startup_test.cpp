@@ -33,12 +33,13 @@ TEST(cStartupTest, EachWayTheGameCannotOrNeedNotStart)
     if (access(kGame.c_str(), X_OK) != 0)
         GTEST_SKIP() << "needs the built game";
     const std::vector<std::string> headless = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
-    const std::vector<std::string> noDisplay = {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "SDL_AUDIODRIVER=dummy"};
+    const std::vector<std::string> noDisplay = {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=",
+                                                "SDL_AUDIODRIVER=dummy"};
     // A display that is named but not there; SDL may then fall back to a driver without a window.
     const std::vector<std::string> deadDisplay = {"DISPLAY=:4321", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=x11",
                                                   "SDL_AUDIODRIVER=dummy"};
-    const std::vector<std::string> fallBack = {"DISPLAY=:4321", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=x11,offscreen",
-                                               "SDL_AUDIODRIVER=dummy"};
+    const std::vector<std::string> fallBack = {"DISPLAY=:4321", "WAYLAND_DISPLAY=",
+                                               "SDL_VIDEODRIVER=x11,offscreen", "SDL_AUDIODRIVER=dummy"};
     const struct {
         const char* mWhat;
         const char* mGameIni; // nullptr: none
@@ -64,7 +65,8 @@ TEST(cStartupTest, EachWayTheGameCannotOrNeedNotStart)
         {"--version", kGoodIni, {"--version"}, noDisplay, 0, "quarter 9.8.7\n", ""},
         {"an unknown option", kGoodIni, {"--fullscreen"}, headless, 2, "",
          "quarter: unknown option --fullscreen\n\nUsage: quarter [--root DIR]"},
-        {"--root without its folder", kGoodIni, {"--root"}, headless, 2, "", "quarter: --root needs a folder\n"},
+        {"--root without its folder", kGoodIni, {"--root"}, headless, 2, "",
+         "quarter: --root needs a folder\n"},
     };
     int n = 0;
     for (const auto& c : cases) {

@@ -203,7 +203,8 @@ sFrame frameExtents(const std::string& id)
     std::string out = runCapture("xprop", {"-id", id, "-notype", "_NET_FRAME_EXTENTS"});
     sFrame f;
     size_t at = out.find("= ");
-    f.mKnown = at != std::string::npos && std::sscanf(out.c_str() + at + 2, "%d, %*d, %d", &f.mLeft, &f.mTop) == 2;
+    f.mKnown = at != std::string::npos &&
+               std::sscanf(out.c_str() + at + 2, "%d, %*d, %d", &f.mLeft, &f.mTop) == 2;
     if (!f.mKnown)
         f = sFrame{};
     return f;
@@ -212,7 +213,8 @@ sFrame frameExtents(const std::string& id)
 // A window manager announces itself on the root window.
 bool windowManagerRuns()
 {
-    return runCapture("xprop", {"-root", "-notype", "_NET_SUPPORTING_WM_CHECK"}).find("window id") != std::string::npos;
+    const std::string out = runCapture("xprop", {"-root", "-notype", "_NET_SUPPORTING_WM_CHECK"});
+    return out.find("window id") != std::string::npos;
 }
 
 std::string latin1ToUtf8(const std::string& text)
