@@ -193,8 +193,8 @@ int sysRun(const sSysConfig& config)
         return runWithoutWindow();
 
     profileInitPath();
-    logSetFolder(profileGetDir());
-    // The lock comes before the first profile write, so a second start leaves the file alone.
+    // The lock comes before the first write into the profile folder, so a second start leaves the
+    // running game's profile and log alone.
     std::string lockDir = config.mLockDir.empty() ? platLockDir(profileGetDir()) : config.mLockDir;
     ePlatLock lock = platInstanceLock(w.mName, lockDir);
     if (lock == PLAT_LOCK_OTHER) {
@@ -202,6 +202,7 @@ int sysRun(const sSysConfig& config)
         release();
         return 0;
     }
+    logSetFolder(profileGetDir());
     if (lock == PLAT_LOCK_FAILED)
         logPrintf("No single-instance lock in %s; running anyway.\n", lockDir.c_str());
     profileRemoveStaleTemps();
