@@ -78,6 +78,16 @@ int waitProgram(int pid, int timeoutMs)
     return WEXITSTATUS(status);
 }
 
+bool programRunning(int pid, int& exitCode)
+{
+    int status = 0;
+    const pid_t got = waitpid(pid, &status, WNOHANG);
+    if (got == 0)
+        return true;
+    exitCode = got == pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return false;
+}
+
 int spawnProgramTo(const std::string& program, const std::vector<std::string>& args,
                    const std::vector<std::string>& env, const std::string& outFile, const std::string& errFile)
 {

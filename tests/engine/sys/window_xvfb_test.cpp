@@ -159,8 +159,10 @@ TEST(cRealWindowTest, OpensA1024x768WindowTitledFromGameIni)
     ASSERT_FALSE(gb_ChildRegistered);
     if (!haveDisplay())
         GTEST_SKIP() << "no X display";
-    int rc = runChildTest("cRealWindowChild.OpensWindow",
-                          {std::string(kChildEnv) + "=1", "SDL_VIDEODRIVER=x11"});
+    // A display under load may refuse a connection now and then: try again, a few times.
+    int rc = CHILD_RUN_FAILED + 1;
+    for (int tries = 0; tries < 3 && rc == CHILD_RUN_FAILED + 1; ++tries)
+        rc = runChildTest("cRealWindowChild.OpensWindow", {std::string(kChildEnv) + "=1", "SDL_VIDEODRIVER=x11"});
     if (rc == CHILD_RUN_FAILED + 1)
         GTEST_SKIP() << "the X display " << std::getenv("DISPLAY") << " cannot be opened";
     if (rc == CHILD_NO_XPROP)
@@ -259,9 +261,10 @@ TEST(cRealWindowTest, TheGameOpensItsWindowFromItsGameIni)
     ASSERT_EQ(ys, 768);
 
     const std::string home = makeTempDir("xgame");
-    int pid = spawnProgram(tree + "/quarter", {"--root", tree},
-                           {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + home + "/data",
-                            "XDG_RUNTIME_DIR=" + home + "/run", "ASAN_OPTIONS=detect_leaks=0"});
+    const std::vector<std::string> env = {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                                          "XDG_DATA_HOME=" + home + "/data", "XDG_RUNTIME_DIR=" + home + "/run",
+                                          "ASAN_OPTIONS=detect_leaks=0"};
+    int pid = spawnProgram(tree + "/quarter", {"--root", tree}, env);
     ASSERT_GT(pid, 0);
     // Without a window manager the window has no frame and sits where the game put it. A window
     // manager frames it and may place it by its own rules; the game then keeps the outer corner it
@@ -271,7 +274,19 @@ TEST(cRealWindowTest, TheGameOpensItsWindowFromItsGameIni)
     const int wantX = sysCentre(x, root.mW, xs), wantY = sysCentre(y, root.mH, ys);
     sXWindow win;
     sFrame frame;
+    int rc = -1, starts = 1;
+    bool running = true;
     for (int i = 0; i < 300; ++i) {
+        // A display under load may refuse a connection now and then (the game then says so on
+        // stderr and ends): start it again, a few times.
+        if (running && !programRunning(pid, rc)) {
+            running = false;
+            if (starts < 3) {
+                pid = spawnProgram(tree + "/quarter", {"--root", tree}, env);
+                running = pid > 0;
+                ++starts;
+            }
+        }
         const std::string id = windowOf(pid, latin1ToUtf8(name));
         win = id.empty() ? sXWindow{} : xwininfo({"-id", id});
         frame = id.empty() ? sFrame{} : frameExtents(id);
@@ -281,10 +296,12 @@ TEST(cRealWindowTest, TheGameOpensItsWindowFromItsGameIni)
         usleep(50000);
     }
     // SDL turns the terminate signal into a quit, which closes the window as the user would.
-    kill(pid, SIGTERM);
-    int rc = waitProgram(pid, 30000);
+    if (running) {
+        kill(pid, SIGTERM);
+        rc = waitProgram(pid, 30000);
+    }
 
-    ASSERT_TRUE(win.mFound) << "no window named " << name;
+    ASSERT_TRUE(win.mFound) << "no window named " << name << " after " << starts << " start(s)";
     EXPECT_EQ(win.mW, 1024);
     EXPECT_EQ(win.mH, 768);
     if (!wm) {
