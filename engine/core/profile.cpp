@@ -1,5 +1,6 @@
 #include "engine/core/profile.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/core/file.h"
@@ -97,8 +98,10 @@ template <class F> void cProfileStore::Saving(F write)
     logPrintf("Progress cannot be saved: %s\n", failure.mWhy.c_str());
     if (mSaveFailed)
         return;
-    // Once per run: a player on a read-only home can still play.
+    // Once per run: a player on a read-only home can still play. The log may be as unwritable as
+    // the profile, so the reason goes to stderr too.
     mSaveFailed = true;
+    std::fprintf(stderr, "quarter: progress cannot be saved: %s\n", failure.mWhy.c_str());
     const std::string text = "Progress cannot be saved: the game cannot write to the folder " + mDir + ".";
     sysMessageBox(text.c_str(), "Error", MSGBOX_ERROR);
 }

@@ -141,6 +141,7 @@ protected:
         int mExit = -1;
         std::vector<std::string> mBoxes;
         std::vector<std::string> mRc;
+        std::vector<std::string> mWhy; // the reasons told on stderr
     };
     sResult Run(int saves, std::vector<std::string> env = {})
     {
@@ -151,6 +152,7 @@ protected:
         r.mExit = run.mExit;
         r.mBoxes = linesStarting(run.mOut, "BOX:");
         r.mRc = linesStarting(run.mOut, "RC:");
+        r.mWhy = linesStarting(run.mErr, "quarter: progress cannot be saved: ");
         return r;
     }
 
@@ -204,6 +206,11 @@ TEST_F(cSaveFailureTest, EachSaveThatCannotBeWrittenIsToldOnceAndKeepsTheOldFile
         ASSERT_EQ(r.mExit, 0);
         EXPECT_EQ(r.mRc, std::vector<std::string>{"0"});
         EXPECT_EQ(r.mBoxes, std::vector<std::string>{Box()});
+        // The reason names the file or folder (stderr too is cut by the file-size limit).
+        ASSERT_EQ(r.mWhy.size(), 1u);
+        if (c.mEnv.empty()) {
+            EXPECT_NE(r.mWhy[0].find(mDir), std::string::npos) << r.mWhy[0];
+        }
         if (wasFolder)
             EXPECT_TRUE(fs::is_directory(Profile()));
         else
