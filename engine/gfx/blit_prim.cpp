@@ -3,6 +3,7 @@
 #include "engine/gfx/blit_loops.h"
 #include "engine/gfx/blit_pixel.h"
 #include "engine/gfx/display.h"
+#include "engine/gfx/drawlistener.h"
 #include "engine/gfx/sprite.h"
 
 #include <algorithm>
@@ -99,6 +100,7 @@ void plot(const sTarget& t, int x, int y, uint16_t c, int a)
 
 void grFillRect(int x1, int y1, int x2, int y2, uint32_t colour)
 {
+    if (gb_DrawListener) grNotifyFill(x1, y1, x2, y2, colour);
     const sTarget t = lockScreen();
     if (!t.mPixels)
         return;
@@ -117,6 +119,7 @@ void grFillRect(int x1, int y1, int x2, int y2, uint32_t colour)
 
 void grLine(int x1, int y1, int x2, int y2, uint32_t colour)
 {
+    if (gb_DrawListener) grNotifyLine(x1, y1, x2, y2, colour);
     const sTarget t = lockScreen();
     const int a = pxAlpha(colour);
     if (!t.mPixels || a == 0)

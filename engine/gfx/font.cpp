@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/msgbox.h"
 #include "engine/gfx/blit_run.h"
+#include "engine/gfx/drawlistener.h"
 #include "engine/gfx/spriteregistry.h"
 
 #include <algorithm>
@@ -272,22 +273,26 @@ int grTextWidthW(const CGraphFont* font, const char16_t* text, int count) { retu
 
 void grText(CGraphFont* font, int x, int y, const char* text, int state, int hAlign, int vAlign)
 {
+    if (gb_DrawListener) grNotifyText(font, x, y, text, state, hAlign, vAlign);
     drawText(font, x, y, text, state, hAlign, vAlign);
 }
 
 void grTextW(CGraphFont* font, int x, int y, const char16_t* text, int state, int hAlign, int vAlign)
 {
+    if (gb_DrawListener) grNotifyText(font, x, y, text, state, hAlign, vAlign);
     drawText(font, x, y, text, state, hAlign, vAlign);
 }
 
 void grTextScaled(sMaterial mode, CGraphFont* font, int x, int y, float sx, float sy, const char* text,
                   uint32_t colour, int state, int hAlign, int vAlign)
 {
+    if (gb_DrawListener) grNotifyText(mode, font, x, y, sx, sy, text, colour, state, hAlign, vAlign);
     drawTextScaled(mode, font, x, y, sx, sy, text, colour, state, hAlign, vAlign);
 }
 
 void grTextScaledW(sMaterial mode, CGraphFont* font, int x, int y, float sx, float sy, const char16_t* text,
                    uint32_t colour, int state, int hAlign, int vAlign)
 {
+    if (gb_DrawListener) grNotifyText(mode, font, x, y, sx, sy, text, colour, state, hAlign, vAlign);
     drawTextScaled(mode, font, x, y, sx, sy, text, colour, state, hAlign, vAlign);
 }

@@ -1,6 +1,7 @@
 #include "shell/gameload.h"
 
 #include "buildings/buildfactory.h"
+#include "buildings/building.h"
 #include "tables/clientsmanager.h"
 #include "framework/animationmanager.h"
 #include "tables/furnituremanager.h"
@@ -46,6 +47,7 @@ void stage4()
 
 void stage5()
 {
+    cBuilding::LoadBalance();
     UIZeniMenu::LoadClouds();
 }
 

@@ -4,6 +4,8 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -212,11 +214,42 @@ TEST_F(cLoopTest, EmptyNameRunsOnlyInitAndDone)
     EXPECT_FALSE(ProfileExists());
 }
 
-TEST_F(cLoopTest, MissingGameIniIsAnEmptyName)
+// game.ini that cannot start the game: one "Error" box naming the file and the fault, exit 1, no
+// hook, no profile. An empty name (above) is still the run without a window.
+TEST_F(cLoopTest, AGameIniThatCannotStartTheGameIsAnErrorBox)
 {
-    ASSERT_EQ(Run(), 0);
-    std::vector<sRec> expected = {{"init"}, {"done"}};
-    EXPECT_EQ(recorder().Hooks(), expected);
+    const struct {
+        const char* mWhat;
+        const char* mText; // nullptr: no game.ini; "dir": a folder in its place
+        const char* mFault;
+    } cases[] = {
+        {"missing", nullptr, "game.ini is missing"},
+        {"a folder", "dir", "game.ini is a folder, not a file"},
+        {"garbage", "\x89PNG\r\n\x1a\n\x00\x01[", "game.ini has no [main] section"},
+        {"another section only", "[test]\nname=Quarter Test\n", "game.ini has no [main] section"},
+        {"[main] without name", "[main]\nxs=1024\nys=768\n", "game.ini has no name key in its [main] section"},
+    };
+    const std::string root = std::filesystem::current_path().string();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mWhat);
+        std::filesystem::remove_all(mRoot + "/game.ini");
+        if (c.mText && std::string(c.mText) == "dir")
+            std::filesystem::create_directory(mRoot + "/game.ini");
+        else if (c.mText)
+            std::ofstream(mRoot + "/game.ini", std::ios::binary) << c.mText;
+        recorderReset();
+        cBoxCapture boxes;
+        testing::internal::CaptureStderr();
+        const int rc = Run();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(rc, 1);
+        EXPECT_TRUE(recorder().mCalls.empty());
+        EXPECT_FALSE(std::filesystem::exists(mRoot + "/xdg"));
+        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        EXPECT_EQ(boxes.Boxes()[0].mCaption, "Error");
+        EXPECT_EQ(boxes.Boxes()[0].mText, "The game cannot start: " + root + "/" + c.mFault + ".");
+        EXPECT_EQ(err, "quarter: cannot start: " + root + "/" + c.mFault + "\n");
+    }
 }
 
 TEST_F(cLoopTest, WindowIsTitledAndSizedFromGameIni)
