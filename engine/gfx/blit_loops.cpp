@@ -135,21 +135,31 @@ __m128i loadPlane8(const uint8_t* p)
     return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), _mm_setzero_si128());
 }
 
-// Plane blending; constA = 256 uses the plane as it is, else a = p x A >> 8. False when every
-// lane is skipped (nothing to store).
+// The kernels below work on eight pixels at s (and plane bytes at p); dst() gives the screen's
+// eight pixels, read only when needed. False when no lane changes (nothing to store).
+
+// Plane blending; constA = 256 uses the plane as it is, else a = p x A >> 8.
 template <bool Modulated> struct sPlane8 {
     static constexpr bool kAlpha = true;
     __m128i mA;
     explicit sPlane8(int constA) : mA(_mm_set1_epi16(static_cast<int16_t>(constA))) {}
-    bool operator()(__m128i s, __m128i d, __m128i a, __m128i& out) const
+    template <class Dst> bool operator()(const uint8_t* s, const uint8_t* p, Dst dst, __m128i& out) const
     {
+        __m128i a = loadPlane8(p);
         if (Modulated)
             a = _mm_srli_epi16(_mm_mullo_epi16(a, mA), 8);
         const __m128i skip = _mm_cmplt_epi16(a, _mm_set1_epi16(PX_SKIP_ALPHA + 1));
         if (_mm_movemask_epi8(skip) == 0xFFFF)
             return false;
+        const __m128i sv = load8(s);
         const __m128i opaque = _mm_cmpgt_epi16(a, _mm_set1_epi16(PX_OPAQUE_ALPHA - 1));
-        out = _mm_movemask_epi8(opaque) == 0xFFFF ? s : select8(skip, d, select8(opaque, s, blend8(s, d, a)));
+        if (_mm_movemask_epi8(opaque) == 0xFFFF)
+        {
+            out = sv;
+            return true;
+        }
+        const __m128i dv = dst();
+        out = select8(skip, dv, select8(opaque, sv, blend8(sv, dv, a)));
         return true;
     }
 };
@@ -157,13 +167,14 @@ template <bool Modulated> struct sPlane8 {
 // Source pixels of value 0 keep the screen.
 struct sKeyed8 {
     static constexpr bool kAlpha = false;
-    bool operator()(__m128i s, __m128i d, __m128i, __m128i& out) const
+    template <class Dst> bool operator()(const uint8_t* s, const uint8_t*, Dst dst, __m128i& out) const
     {
-        const __m128i clear = _mm_cmpeq_epi16(s, _mm_setzero_si128());
+        const __m128i sv = load8(s);
+        const __m128i clear = _mm_cmpeq_epi16(sv, _mm_setzero_si128());
         const int bits = _mm_movemask_epi8(clear);
         if (bits == 0xFFFF)
             return false;
-        out = bits == 0 ? s : select8(clear, d, s);
+        out = bits == 0 ? sv : select8(clear, dst(), sv);
         return true;
     }
 };
@@ -173,15 +184,17 @@ struct sConst8 {
     static constexpr bool kAlpha = false;
     __m128i mA;
     explicit sConst8(int a) : mA(_mm_set1_epi16(static_cast<int16_t>(a))) {}
-    bool operator()(__m128i s, __m128i d, __m128i, __m128i& out) const
+    template <class Dst> bool operator()(const uint8_t* s, const uint8_t*, Dst dst, __m128i& out) const
     {
-        const __m128i clear = _mm_cmpeq_epi16(s, _mm_setzero_si128());
+        const __m128i sv = load8(s);
+        const __m128i clear = _mm_cmpeq_epi16(sv, _mm_setzero_si128());
         const int bits = _mm_movemask_epi8(clear);
         if (bits == 0xFFFF)
             return false;
-        out = blend8(s, d, mA);
+        const __m128i dv = dst();
+        out = blend8(sv, dv, mA);
         if (bits != 0)
-            out = select8(clear, d, out);
+            out = select8(clear, dv, out);
         return true;
     }
 };
@@ -196,15 +209,15 @@ template <class K> void shortRow8(uint16_t* d, const uint8_t* s, const uint8_t* 
     if (K::kAlpha)
         std::memcpy(pt, p, static_cast<size_t>(n));
     __m128i out;
-    if (!k(load8(st), load8(dt), K::kAlpha ? loadPlane8(pt) : _mm_setzero_si128(), out))
+    if (!k(reinterpret_cast<const uint8_t*>(st), pt, [&] { return load8(dt); }, out))
         return;
     store8(dt, out);
     std::memcpy(d, dt, 2 * static_cast<size_t>(n));
 }
 
-// The whole row eight pixels at a time. The last block ends at the row's end and overlaps the one
-// before: it is worked out from the screen as it was before the row, so the lanes written twice
-// get the same value both times.
+// The whole row eight pixels at a time. A last block that does not fit ends at the row's end and
+// overlaps the one before: it is worked out from the screen as it was before the row, so the
+// lanes written twice get the same value both times.
 template <class K> int simdRow(uint16_t* d, const uint8_t* s, const uint8_t* p, int n, const K& k)
 {
     if (!gb_BlitSimd)
@@ -215,14 +228,13 @@ template <class K> int simdRow(uint16_t* d, const uint8_t* s, const uint8_t* p, 
         return n;
     }
     const int last = n - 8;
-    const __m128i lastS = load8(s + 2 * last), lastD = load8(d + last);
-    const __m128i lastA = K::kAlpha ? loadPlane8(p + last) : _mm_setzero_si128();
+    const bool overlap = n % 8 != 0;
+    const __m128i lastD = overlap ? load8(d + last) : _mm_setzero_si128();
     __m128i out;
-    int i = 0;
-    for (; i + 8 <= n; i += 8)
-        if (k(load8(s + 2 * i), load8(d + i), K::kAlpha ? loadPlane8(p + i) : _mm_setzero_si128(), out))
+    for (int i = 0; i + 8 <= n; i += 8)
+        if (k(s + 2 * i, K::kAlpha ? p + i : nullptr, [&] { return load8(d + i); }, out))
             store8(d + i, out);
-    if (i < n && k(lastS, lastD, lastA, out))
+    if (overlap && k(s + 2 * last, K::kAlpha ? p + last : nullptr, [&] { return lastD; }, out))
         store8(d + last, out);
     return n;
 }
