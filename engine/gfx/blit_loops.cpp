@@ -228,9 +228,19 @@ template <class K> int simdRow(uint16_t* d, const uint8_t* s, const uint8_t* p, 
         return n;
     }
     const int last = n - 8;
+    __m128i out;
+    if (n <= 16)
+    {
+        // Glyph rows: one block and one ending at the row's end, without a loop.
+        const __m128i lastD = load8(d + last);
+        if (k(s, p, [&] { return load8(d); }, out))
+            store8(d, out);
+        if (last > 0 && k(s + 2 * last, K::kAlpha ? p + last : nullptr, [&] { return lastD; }, out))
+            store8(d + last, out);
+        return n;
+    }
     const bool overlap = n % 8 != 0;
     const __m128i lastD = overlap ? load8(d + last) : _mm_setzero_si128();
-    __m128i out;
     for (int i = 0; i + 8 <= n; i += 8)
         if (k(s + 2 * i, K::kAlpha ? p + i : nullptr, [&] { return load8(d + i); }, out))
             store8(d + i, out);
@@ -261,6 +271,12 @@ int reverseRow(uint16_t* d, const uint8_t* s, int n)
     if (!gb_BlitSimd)
         return 0;
     int i = 0;
+    for (; i + 16 <= n; i += 16)
+    {
+        const __m128i a = reverse8(load8(s + 2 * i)), b = reverse8(load8(s + 2 * i + 16));
+        store8(d - i - 7, a);
+        store8(d - i - 15, b);
+    }
     for (; i + 8 <= n; i += 8)
         store8(d - i - 7, reverse8(load8(s + 2 * i)));
     return i;
