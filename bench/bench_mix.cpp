@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -41,7 +42,7 @@ const std::vector<int16_t>& samples(int voice)
     return all[size_t(voice)];
 }
 
-void BM_Mix_Engine(benchmark::State& state, int voices)
+void mixEngine(benchmark::State& state, int voices)
 {
     cSndDevice dev;
     sWaveFormat f;
@@ -72,7 +73,7 @@ void BM_Mix_Engine(benchmark::State& state, int voices)
     }
 }
 
-void BM_Mix_SDL(benchmark::State& state, int voices)
+void mixSdl(benchmark::State& state, int voices)
 {
     std::vector<int16_t> out(size_t(kChunk) * 2);
     int at = 0;  // frame position in the voices
@@ -93,12 +94,12 @@ void BM_Mix_SDL(benchmark::State& state, int voices)
     }
 }
 
-void BM_Mix1_Engine(benchmark::State& s) { BM_Mix_Engine(s, 1); }
-void BM_Mix1_SDL(benchmark::State& s) { BM_Mix_SDL(s, 1); }
-void BM_Mix8_Engine(benchmark::State& s) { BM_Mix_Engine(s, 8); }
-void BM_Mix8_SDL(benchmark::State& s) { BM_Mix_SDL(s, 8); }
-void BM_Mix32_Engine(benchmark::State& s) { BM_Mix_Engine(s, 32); }
-void BM_Mix32_SDL(benchmark::State& s) { BM_Mix_SDL(s, 32); }
+void BM_Mix1_Engine(benchmark::State& s) { mixEngine(s, 1); }
+void BM_Mix1_SDL(benchmark::State& s) { mixSdl(s, 1); }
+void BM_Mix8_Engine(benchmark::State& s) { mixEngine(s, 8); }
+void BM_Mix8_SDL(benchmark::State& s) { mixSdl(s, 8); }
+void BM_Mix32_Engine(benchmark::State& s) { mixEngine(s, 32); }
+void BM_Mix32_SDL(benchmark::State& s) { mixSdl(s, 32); }
 
 BENCHMARK(BM_Mix1_Engine)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Mix1_SDL)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,7 @@
 #pragma once
-// A console reporter that keeps each benchmark's time and prints, after the run, the ratio of
-// every engine benchmark to its reference (times in each benchmark's own unit). Pairs are named BM_<case>_Engine and BM_<case>_<ref>.
+// A console reporter that keeps each benchmark's time (the median when repeated) and prints, after
+// the run, the ratio of every engine benchmark to its reference, times in each benchmark's own
+// unit. Pairs are named BM_<case>_Engine and BM_<case>_<reference>.
 
 #include <benchmark/benchmark.h>
 

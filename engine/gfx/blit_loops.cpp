@@ -249,7 +249,10 @@ template <class K> int simdRow(uint16_t* d, const uint8_t* s, const uint8_t* p, 
     return n;
 }
 
-int planeRow(uint16_t* d, const uint8_t* s, const uint8_t* p, int n) { return simdRow(d, s, p, n, sPlane8<false>(256)); }
+int planeRow(uint16_t* d, const uint8_t* s, const uint8_t* p, int n)
+{
+    return simdRow(d, s, p, n, sPlane8<false>(256));
+}
 int planeConstRow(uint16_t* d, const uint8_t* s, const uint8_t* p, int n, int a)
 {
     return simdRow(d, s, p, n, sPlane8<true>(a));

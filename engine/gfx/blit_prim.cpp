@@ -58,7 +58,9 @@ int fillBlendRow8(uint16_t* p, int n, uint16_t c, int a)
     for (; i + 8 <= n; i += 8)
     {
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        auto mix = [&](__m128i dc, __m128i sc) { return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(dc, keep), sc), 8); };
+        auto mix = [&](__m128i dc, __m128i sc) {
+            return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(dc, keep), sc), 8);
+        };
         const __m128i r = mix(_mm_srli_epi16(d, 11), sr);
         const __m128i g = _mm_and_si128(mix(_mm_and_si128(_mm_srli_epi16(d, 5), m6), sg), m6);
         const __m128i b = _mm_and_si128(mix(_mm_and_si128(d, m5), sb), m5);

@@ -317,7 +317,8 @@ template <bool Store> void cSndBuffer::mixPlain(int64_t* acc, int frames)
     const uint8_t* data = mSamples->data();
     const bool stereo = mFormat.mChannels == 2;
     if (mFormat.mBitsPerSample == 8)
-        (stereo ? mixStretch<8, 2, Store> : mixStretch<8, 1, Store>)(data, acc, frames, mPhase, mStep, mGainL, mGainR);
+        (stereo ? mixStretch<8, 2, Store> : mixStretch<8, 1, Store>)(data, acc, frames, mPhase, mStep, mGainL,
+                                                                     mGainR);
     else
         (stereo ? mixStretch<16, 2, Store> : mixStretch<16, 1, Store>)(data, acc, frames, mPhase, mStep, mGainL,
                                                                        mGainR);
