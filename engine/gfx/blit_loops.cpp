@@ -231,7 +231,16 @@ template <class K> int simdRow(uint16_t* d, const uint8_t* s, const uint8_t* p, 
     __m128i out;
     if (n <= 16)
     {
-        // Glyph rows: one block and one ending at the row's end, without a loop.
+        // Glyph rows: one block and one ending at the row's end, without a loop. Rows of clear
+        // plane bytes (at most 15, so the high nibbles are 0) are common above and below glyphs.
+        if constexpr (K::kAlpha)
+        {
+            uint64_t a0, a1;
+            std::memcpy(&a0, p, 8);
+            std::memcpy(&a1, p + last, 8);
+            if (((a0 | a1) & 0xF0F0F0F0F0F0F0F0ull) == 0)
+                return n;
+        }
         const __m128i lastD = load8(d + last);
         if (k(s, p, [&] { return load8(d); }, out))
             store8(d, out);

@@ -444,8 +444,10 @@ TEST_F(BlitRowLoopTest, EveryModeMatchesTheScalarLoopsAtEveryWidthAndAlignment)
                 {
                     const int n = y * kSrcW + x;
                     src.Px(x, y) = n % 7 == 3 ? 0x0000 : static_cast<uint16_t>(n * 40503u + 0x1234);
+                    // Row 1 is clear (at most 15) throughout, row 2 but for one byte of 16.
                     if (plane)
-                        src.Alpha(x, y) = alphas[(n * 5 + n / 9) % 16];
+                        src.Alpha(x, y) = y == 0 ? alphas[(n * 5 + n / 9) % 16]
+                                                 : static_cast<uint8_t>(y == 2 && x == 11 ? 16 : (x * 7) % 16);
                 }
             src.SetTransparentBlack(keyed);
             for (const sShape& shape : shapes)
