@@ -10,9 +10,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "buildings/building.h"
 #include "buildings/building_fixture.h"
+#include "buildings/buildingwnd.h"
 #include "buildings/client.h"
 #include "engine/core/random.h"
 #include "map/mapsmanager.h"
@@ -97,8 +99,69 @@ inline void loadGiftBalance(int initPercents, int increasePercents, const char* 
     cClient::LoadBalance(file.c_str());
 }
 
-// A test suite whose tests share the tables; each test starts with the edge mission current, the
-// shipped-like gift values, no blocks and no limit.
+// A supplied house of the type with its window.
+inline void buildHouse(cBuilding& b, int type)
+{
+    cBuildingWnd* wnd = new cBuildingWnd;
+    wnd->SetBuilding(&b);
+    b.SetBuildingWnd(wnd);
+    b.PlanBuild(type, 0, false);
+    b.FinishBuild();
+    b.mHasPower = 1;
+    b.mHasWater = 1;
+}
+
+// The client rents the building and has settled in: its first rent period runs.
+inline void moveIn(cClient& client, cBuilding& b, int askMax = 9999)
+{
+    client.mRentWaitTimer.mPeriod = getMissionRentAskPeriod(getCurrentLevel(), getCurrentMission());
+    client.mAskMax = askMax;
+    client.OnRent(&b);
+    b.SetClientOwner(&client);
+    b.SetClientSettled();
+    client.RestartAskTimer(0);
+}
+
+// The building and the client in 25 ms steps.
+inline void runClient(cClient& client, cBuilding& b, int ms)
+{
+    for (int t = 0; t < ms; t += 25) {
+        b.Update(25);
+        client.Update(25);
+    }
+}
+
+// A house, its client and a recorder on the client.
+struct sClientWorld {
+    sClientWorld() { mClient.Attach(&mRecorder); }
+    ~sClientWorld() { mClient.Detach(&mRecorder); }
+    sClientWorld(const sClientWorld&) = delete;
+    sClientWorld& operator=(const sClientWorld&) = delete;
+
+    std::vector<int> Kinds() const { return mRecorder.Kinds(sRecordedEvent::CLIENT); }
+    // The client moves into a new house of the type; what it said so far is forgotten.
+    void House(int type, int askMax = 9999)
+    {
+        buildHouse(mBuilding, type);
+        moveIn(mClient, mBuilding, askMax);
+        mRecorder.Clear();
+    }
+    void Run(int ms) { runClient(mClient, mBuilding, ms); }
+    // Runs until the next rent offer and collects it.
+    void CollectNextRent()
+    {
+        for (int t = 0; t < 60000 && mClient.mRentWaitTimer.mIsStopped; t += 25)
+            Run(25);
+        mClient.AfterRent();
+    }
+
+    cBuilding mBuilding;
+    cClient mClient{1, "ClientIcon_Student"};
+    cEventRecorder mRecorder;
+};
+
+// A test suite whose tests share the tables; each test starts with the edge mission current,
+// [gift] 50 and 150, no blocks, no limit and the generator at its start.
 class cClientTest : public cBuildingTest {
 protected:
     static void SetUpTestSuite() { loadClientTables(); }
@@ -117,31 +180,5 @@ protected:
         cClient::SetAskBlock(false, false);
         cClient::SetNoLeave(false);
         cClient::SetUpgradeLimit(12);
-    }
-
-    // A supplied house of the type with its window.
-    static void BuildHouse(cBuilding& b, int type)
-    {
-        AttachWindow(b);
-        Build(b, type);
-        b.mHasPower = 1;
-        b.mHasWater = 1;
-    }
-    // The client rents the building and has settled in: its first rent period runs.
-    static void MoveIn(cClient& client, cBuilding& b, int askMax = 9999)
-    {
-        client.mRentWaitTimer.mPeriod = getMissionRentAskPeriod(getCurrentLevel(), getCurrentMission());
-        client.mAskMax = askMax;
-        client.OnRent(&b);
-        b.SetClientOwner(&client);
-        b.SetClientSettled();
-        client.RestartAskTimer(0);
-    }
-    static void Run(cClient& client, cBuilding& b, int ms)
-    {
-        for (int t = 0; t < ms; t += 25) {
-            b.Update(25);
-            client.Update(25);
-        }
     }
 };

@@ -24,7 +24,7 @@ constexpr int SIMULATION_MS = 10 * 60 * 1000;
 constexpr int GIFT_TIME = 30000; // the first moment after it with nothing going on
 constexpr float GIFT = 0.9f;
 
-class cClientSimulation : public cClientTest {
+class ClientSimulation : public cClientTest {
 protected:
     void SetUp() override
     {
@@ -37,7 +37,7 @@ protected:
     std::vector<std::string> Simulate()
     {
         cBuilding house;
-        BuildHouse(house, HOUSE_THREE_LEVELS);
+        buildHouse(house, HOUSE_THREE_LEVELS);
         cClientsSet set(0, int(MISSION_SIMULATION));
         set.Init();
         cEventRecorder clientEvents;
@@ -211,7 +211,7 @@ const std::vector<std::string> GOLDEN = {
     "166975 kind 2 type 0 b 2 d 0",
 };
 
-TEST_F(cClientSimulation, TenMinutesOfOneClientMatchTheRecordedTrace)
+TEST_F(ClientSimulation, TenMinutesOfOneClientMatchTheRecordedTrace)
 {
     const std::vector<std::string> trace = Simulate();
     std::string all;

@@ -18,8 +18,8 @@ protected:
     void SetUp() override
     {
         cClientTest::SetUp();
-        BuildHouse(mFirst, HOUSE_TWO_LEVELS);
-        BuildHouse(mSecond, HOUSE_TWO_LEVELS);
+        buildHouse(mFirst, HOUSE_TWO_LEVELS);
+        buildHouse(mSecond, HOUSE_TWO_LEVELS);
         mSet.Init();
         mInstances = cClient::GetInstanceCount();
     }
@@ -149,7 +149,7 @@ TEST_F(ClientsSet, AnObserverOfTheSetHearsEveryEventOfEachClient)
     cClient* first = mSet.CreateClient(0, &mFirst);
     cClient* second = mSet.CreateClient(0, &mSecond);
     Rent(first, mFirst);
-    Run(*first, mFirst, 10000);
+    runClient(*first, mFirst, 10000);
     first->Stop(false);
     mSet.Detach(&recorder);
     first->Detach(&recorder);
