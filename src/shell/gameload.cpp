@@ -2,6 +2,7 @@
 
 #include "buildings/buildfactory.h"
 #include "buildings/building.h"
+#include "buildings/client.h"
 #include "tables/clientsmanager.h"
 #include "framework/animationmanager.h"
 #include "tables/furnituremanager.h"
@@ -48,6 +49,7 @@ void stage4()
 void stage5()
 {
     cBuilding::LoadBalance();
+    cClient::LoadBalance();
     UIZeniMenu::LoadClouds();
 }
 
