@@ -61,14 +61,15 @@ char* allocText(size_t size)
 }
 
 // Regular files only: a FIFO would block the read for ever, a device could feed it without end.
-FileHandle openForLoad(const char* name)
+// The log line names the caller.
+FileHandle openRegular(const char* name, const char* caller)
 {
     if (!name || !name[0])
         return nullptr;
     bool notRegular = false;
     FileHandle f = platOpenRegularFile(platResolvePath(name), &notRegular);
     if (notRegular)
-        logPrintf("fileLoad: \"%s\" is not a regular file\n", name);
+        logPrintf("%s: \"%s\" is not a regular file\n", caller, name);
     return f;
 }
 
@@ -78,6 +79,8 @@ FileHandle fileOpen(const char* name, int mode)
 {
     if (!name || !name[0])
         return nullptr;
+    if (mode == FILE_READ)
+        return openRegular(name, "fileOpen");
     return std::fopen(platResolvePath(name).c_str(), modeText(mode));
 }
 
@@ -134,7 +137,7 @@ int fileLoad(const char* name, char** out)
     if (!out)
         return 0;
     *out = nullptr;
-    FileHandle f = openForLoad(name);
+    FileHandle f = openRegular(name, "fileLoad");
     if (!f)
         return 0;
     const int size = fileSize(f);

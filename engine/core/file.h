@@ -21,7 +21,8 @@ constexpr int FILE_LOAD_MAX = 256 * 1024 * 1024;
 // Size of the 'z' header: 8 bytes not interpreted, 8 bytes of decimal digits.
 constexpr int FILE_PACK_HEADER = 16;
 
-// Null for a null or empty name or when the file cannot be opened.
+// Null for a null or empty name or when the file cannot be opened. FILE_READ opens regular files
+// only, as fileLoad does: anything else is refused unopened, with a line in the error log.
 FileHandle fileOpen(const char* name, int mode);
 // Whether anything of that name is there (whatever it holds); false for a null or empty name.
 bool fileExists(const char* name);

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/platform/plat_fs.h"
+#include "engine/core/file.h"
 
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
@@ -16,7 +16,7 @@ CFileOGG::~CFileOGG() { Close(0); }
 int CFileOGG::Open(const char* fileName)
 {
     Close(0);
-    FILE* f = fileName ? std::fopen(platResolvePath(fileName).c_str(), "rb") : nullptr;
+    FILE* f = fileOpen(fileName, FILE_READ); // regular files only: a FIFO would block
     if (!f)
         return 1;
     if (ov_open(f, mVorbis.get(), nullptr, 0) != 0) {

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cstdlib>
 
 #include "engine/platform/plat.h"
 #include "engine/snd/snd.h"
@@ -120,6 +121,10 @@ void sndThreadStart()
     sSndState& s = sndState();
     if (s.mThread.joinable())
         return;
+    // exit() without sndDone (Xlib exits on a lost display) would destroy the state with the thread
+    // still joinable: std::terminate. Registered after the state was made, so it runs before that.
+    static const bool stopAtExit = std::atexit(sndThreadStop) == 0;
+    (void)stopAtExit;
     s.mStop = std::make_shared<std::atomic<bool>>(false);
     s.mThread = std::thread(threadProc, s.mStop);
 }

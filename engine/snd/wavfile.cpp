@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/platform/plat_fs.h"
+#include "engine/core/file.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ CFileWAV::~CFileWAV() { Close(0); }
 int CFileWAV::Open(const char* fileName)
 {
     Close(0);
-    FILE* f = fileName ? std::fopen(platResolvePath(fileName).c_str(), "rb") : nullptr;
+    FILE* f = fileOpen(fileName, FILE_READ); // regular files only: a FIFO would block
     if (!f)
         return 1;
     mIoBuffer.resize(IO_BUFFER);

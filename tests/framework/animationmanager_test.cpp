@@ -14,6 +14,7 @@
 #include "framework/animationbuilder.h"
 #include "framework/animationmanager.h"
 #include "framework/hash.h"
+#include "support/fifo_child.h"
 #include "support/report_capture.h"
 
 namespace {
@@ -165,6 +166,20 @@ TEST_F(cAnimRegistryTest, BadCellsAreReportedAndLoadingGoesOn)
             info = mManager.At(i);
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->mGroup, "a-group-name-of-twe"); // 19 characters kept
+}
+
+// The FILE cell's check opens the file: a FIFO without a writer must not hold the table up.
+TEST_F(cAnimRegistryTest, AFifoInTheFileCellIsNotFoundAtOnce)
+{
+    const std::string fifo = makeFifo("walk.tga");
+    ASSERT_FALSE(fifo.empty());
+    EXPECT_TRUE(trueInChild(makeTempDir("animfifo"), [&] {
+        cBoxCapture bc;
+        cAnimBuilder builder(&mManager);
+        builder.OnField("ID", "Walk");
+        builder.OnField("FILE", fifo.c_str());
+        return bc.Texts() == std::vector<std::string>{"Sprite " + fifo + " not found!"};
+    }));
 }
 
 TEST_F(cAnimRegistryTest, CellsWithoutAnOpenEntryAreReported)

@@ -9,6 +9,7 @@
 
 #include "engine/core/file.h"
 #include "framework/csvparser.h"
+#include "support/fifo_child.h"
 #include "support/report_capture.h"
 
 namespace {
@@ -154,6 +155,17 @@ TEST(Csv, BadNamesAndMissingFilesDeliverNothing)
     EXPECT_TRUE(builder.mCalls.empty());
     EXPECT_EQ(rc.Exprs(), (std::vector<std::string>{"file != 0 && file[ 0 ] != 0",
                                                     "file != 0 && file[ 0 ] != 0", "fileHandle"}));
+}
+
+// A FIFO without a writer: opened the blocking way it would wait for ever.
+TEST(Csv, FifoIsRefusedAtOnceAsAFileThatCannotBeOpened)
+{
+    const std::string fifo = makeFifo("table.csv");
+    ASSERT_FALSE(fifo.empty());
+    EXPECT_TRUE(trueInChild(makeTempDir("csvfifo"), [&] {
+        cReportCapture rc;
+        return parse(fifo).empty() && rc.Exprs() == std::vector<std::string>{"fileHandle"};
+    }));
 }
 
 TEST(Csv, FileOverTheOldLimitIsReadWhole)

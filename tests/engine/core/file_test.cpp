@@ -15,6 +15,7 @@
 #include "engine/core/file.h"
 #include "engine/core/log.h"
 #include "support/alloc_watch.h"
+#include "support/fifo_child.h"
 #include "support/file_text.h"
 #include "support/report_capture.h"
 #include "support/run_in_folder.h"
@@ -147,6 +148,36 @@ TEST(File, LoadRefusesAFifoAndADeviceWithALogLine)
         fs::create_directories(folder);
         EXPECT_TRUE(loadsNothingInChild(folder, path));
         EXPECT_NE(logsUnder(folder).find("fileLoad: \"" + path + "\" is not a regular file\n"), std::string::npos)
+            << logsUnder(folder);
+    }
+}
+
+// The tables and sounds open their files with FILE_READ: the same rule as fileLoad.
+TEST(File, OpenForReadingTakesRegularFilesOnlyWithALogLine)
+{
+    if (errorLog().IsOpen())
+        GTEST_SKIP() << "this process already writes its log elsewhere";
+    const std::string dir = makeTempDir("file-open-special");
+    const std::string regular = dir + "/table.csv";
+    writeAll(regular, "ID;FILE\n");
+    FileHandle f = fileOpen(regular.c_str(), FILE_READ);
+    ASSERT_NE(f, nullptr);
+    char buf[8] = {};
+    EXPECT_EQ(fileRead(f, buf, 7), 7);
+    EXPECT_STREQ(buf, "ID;FILE");
+    EXPECT_TRUE(fileClose(f));
+
+    const std::string fifo = dir + "/pipe.csv";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {fifo, std::string("/dev/zero"), dir}) {
+        SCOPED_TRACE(path);
+        const std::string folder = makeTempDir("file-open-run");
+        EXPECT_TRUE(trueInChild(folder, [&] {
+            const bool refused = fileOpen(path.c_str(), FILE_READ) == nullptr;
+            logClose();
+            return refused;
+        }));
+        EXPECT_NE(logsUnder(folder).find("fileOpen: \"" + path + "\" is not a regular file\n"), std::string::npos)
             << logsUnder(folder);
     }
 }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cstdlib>
 #include <chrono>
 #include <mutex>
 #include <string>
@@ -308,6 +312,39 @@ TEST(SndThread, StartAndDoneInQuickSuccessionNeverHang)
         EXPECT_EQ(sndRegistry().Count(), 0);
     }
     EXPECT_GT(gb_FadeEnds.load(), 0);
+}
+
+// Exit code of a child that starts the sound thread, sets it going and calls exit() the way a lost X
+// connection does (Xlib's handler exits from the main thread); -1 when it died from a signal.
+int exitCodeOfChildExitingWithTheThread(const std::string& path, bool inCallback)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::alarm(20); // an exit that waits for ever fails the test instead of hanging it
+        sndInitOffline(true);
+        CSoundDX* s = sndCreate(path.c_str(), 0);
+        sndStart(s, 1);
+        gb_InCallback = false;
+        if (inCallback)
+            sndFade(s, 3, slowCallback);
+        for (int i = 0; i < 500 && inCallback && !gb_InCallback; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::this_thread::sleep_for(std::chrono::milliseconds(inCallback ? 0 : 120));
+        std::exit(inCallback && !gb_InCallback ? 3 : 0);
+    }
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid)
+        return -2;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Static destruction must not meet a joinable thread (std::terminate, SIGABRT).
+TEST(SndThread, ExitWhileTheThreadRunsEndsNormally)
+{
+    std::string path = makeTempDir("sndexit") + "/f.wav";
+    writeWav16(path, rampSamples(100000));
+    for (bool inCallback : {false, true})
+        EXPECT_EQ(exitCodeOfChildExitingWithTheThread(path, inCallback), 0) << "in a callback: " << inCallback;
 }
 
 } // namespace

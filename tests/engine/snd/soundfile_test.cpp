@@ -11,6 +11,7 @@
 #include "engine/snd/soundfile.h"
 #include "engine/snd/wavfile.h"
 #include "snd_fixtures.h"
+#include "support/fifo_child.h"
 #include "support/report_capture.h"
 
 namespace {
@@ -134,6 +135,20 @@ TEST(SoundFile, OggOpenFailsOnMissingOrForeignFiles)
     EXPECT_NE(f.Open((dir + "/missing.ogg").c_str()), 0);
     EXPECT_NE(f.Open((dir + "/junk.ogg").c_str()), 0);
     EXPECT_NE(f.Open(nullptr), 0);
+}
+
+// A FIFO without a writer at a sound's path: opened the blocking way it would wait for ever.
+TEST(SoundFile, OpenRefusesAFifoAtOnce)
+{
+    for (const char* name : {"pipe.wav", "pipe.ogg"}) {
+        SCOPED_TRACE(name);
+        const std::string fifo = makeFifo(name);
+        ASSERT_FALSE(fifo.empty());
+        EXPECT_TRUE(trueInChild(makeTempDir("sndfifo"), [&] {
+            std::unique_ptr<CFileSND> f = createSoundFile(fifo.c_str());
+            return f && f->Open(fifo.c_str()) != 0;
+        }));
+    }
 }
 
 TEST(SoundFile, WavHeaderIsReadAndBadFilesAreRefused)

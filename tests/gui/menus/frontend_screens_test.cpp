@@ -15,6 +15,7 @@
 #include "gui/menus/playermenu.h"
 #include "gui/widgets/tip.h"
 #include "tables/balance.h"
+#include "support/fifo_child.h"
 
 namespace {
 
@@ -106,6 +107,20 @@ TEST_F(cLogoTest, AVideoWhoseFramesLastUnderAMillisecondShowsFrameOne)
     EXPECT_EQ(logo.FrameAt(1500), 1);
     EXPECT_EQ(logo.mFrameFile, "data/menu/gfx/cloud1.tga");
     EXPECT_NE(logo.mSprite, nullptr);
+}
+
+// The picture's presence is checked by opening it: a FIFO without a writer must not hold the start up.
+TEST_F(cLogoTest, AFifoForThePictureEndsTheSequenceQuietlyAtOnce)
+{
+    const std::string fifo = makeFifo("logo.tga");
+    ASSERT_FALSE(fifo.empty());
+    const std::string file = makeTempDir("logofifo") + "/logo.ini";
+    std::ofstream(file) << "[Logo]\nname=" << fifo << "\nlenght=1\n";
+    EXPECT_TRUE(trueInChild(makeTempDir("logofifo-run"), [&] {
+        cBoxCapture bc;
+        cLogo logo(0, file.c_str());
+        return logo.mFrameFile == fifo && logo.mSprite == nullptr && bc.Boxes().empty();
+    }));
 }
 
 TEST_F(cLogoTest, AVideoShowsEachFrameInTurnAndStopsOnTheLast)
