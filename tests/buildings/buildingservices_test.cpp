@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+
+#include <unistd.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -406,6 +408,40 @@ TEST_F(BuildingServicesGfx, CopyingAPieceWithoutAnAnimationIsReported)
     const tGfx::sService copy(empty);
     EXPECT_EQ(rc.Exprs(), (std::vector<std::string>{"mSprite != 0", "mTimeTotal > 0", "mFrames > 0"}));
     EXPECT_EQ(copy.mAnim.mAlpha, 255);
+}
+
+// ---- the shipped pieces ----
+
+// Every service a type offers shows at least one piece from the shipped services INI, installed
+// and while its work runs, with the shipped pictures.
+TEST_F(BuildingServicesGfx, EveryOfferedServiceOfTheShippedTypesHasPieces)
+{
+    freeAnimations();
+    const std::string cwd = std::filesystem::current_path().string();
+    ASSERT_EQ(chdir(QUARTER_BUILD_DIR), 0);
+    loadAnimations();
+    int shown = 0;
+    for (int type = 1; type <= 18; ++type) {
+        const bool resourceBuilding = type == TYPE_POWER || type == TYPE_WATER;
+        for (int service = 1; service <= SERVICE_TV; ++service) {
+            const bool upgrade = service >= UPGRADE1 && service <= UPGRADE1 + 2;
+            if (!isServiceAllowed(type, service) && !(resourceBuilding && upgrade))
+                continue;
+            for (bool upgradeMode : {false, true}) {
+                tGfx gfx;
+                gfx.AddService(service, getBuildingServiceScript(type), upgradeMode, 3000, false);
+                EXPECT_GT(gfx.GetPiecesCount(), 0) << "type " << type << " service " << service;
+                for (int i = 0; i < gfx.GetPiecesCount(); ++i) {
+                    EXPECT_NE(gfx.GetPiece(i)->mAnim.Sprite(), nullptr) << type << " " << service;
+                    EXPECT_GT(gfx.GetPiece(i)->mSize.x, 0) << type << " " << service;
+                }
+                shown += gfx.GetPiecesCount();
+            }
+        }
+    }
+    EXPECT_GT(shown, 300);
+    freeAnimations();
+    ASSERT_EQ(chdir(cwd.c_str()), 0);
 }
 
 // ---- the placement tools ----
