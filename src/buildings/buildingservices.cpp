@@ -49,7 +49,8 @@ std::string pieceAnimName(const char* ini, const char* section, bool upgradeMode
 
 cBuildingServicesGfx::sService::sService(const sService& other)
     : cMapObject(other), mCenter(other.mCenter), mIniPos(other.mIniPos), mDepth(other.mDepth),
-      mService(other.mService), mIsHighlight(other.mIsHighlight), mSectionDBG(other.mSectionDBG),
+      mService(other.mService), mIsHighlight(other.mIsHighlight), mIsUpgrade(other.mIsUpgrade),
+      mSectionDBG(other.mSectionDBG),
       mBlinkAlpha(other.mBlinkAlpha), mAlpha(other.mAlpha)
 {
     initAnim(&other.mAnim, &mAnim);
@@ -66,6 +67,7 @@ cBuildingServicesGfx::sService& cBuildingServicesGfx::sService::operator=(const 
     mService = other.mService;
     mAnim = other.mAnim;
     mIsHighlight = other.mIsHighlight;
+    mIsUpgrade = other.mIsUpgrade;
     mSectionDBG = other.mSectionDBG;
     mBlinkAlpha = other.mBlinkAlpha;
     mAlpha = other.mAlpha;
@@ -154,6 +156,7 @@ bool cBuildingServicesGfx::LoadPiece(const char* strINI, const char* section, bo
             pos = upgrade;
     }
     piece.mIniPos = pos;
+    piece.mIsUpgrade = upgradeMode;
     piece.mPos = sPoint{pos.x + mOrigin.x, pos.y + mOrigin.y};
     piece.mDepth = iniGetInt(strINI, section, "depth");
     piece.mOrigin = sPoint{0, piece.mDepth};
@@ -254,14 +257,15 @@ void cBuildingServicesGfx::SavePositions()
         ASSERT(!"CAN'T WRITE INTO A PACKED FILE!");
         return;
     }
-    const char* keyX = mIsUpgradeMode ? "upgradeX" : "x";
-    const char* keyY = mIsUpgradeMode ? "upgradeY" : "y";
     iniBeginBatch();
     for (size_t s = 0; s < mServices.size(); ++s) {
         if (!CHECK_TEXT(!mServices[s].mSectionDBG.empty(), "mServices[ s ].mSectionDBG[ 0 ] != '\\0'"))
             continue;
+        // A piece placed in the other mode keeps the keys of that mode.
+        const bool upgrade = mServices[s].mIsUpgrade;
         const sPoint pos{mServices[s].mPos.x - mOrigin.x, mServices[s].mPos.y - mOrigin.y};
-        writeIniPoint(mIni.c_str(), mServices[s].mSectionDBG.c_str(), keyX, keyY, pos);
+        writeIniPoint(mIni.c_str(), mServices[s].mSectionDBG.c_str(), upgrade ? "upgradeX" : "x",
+                      upgrade ? "upgradeY" : "y", pos);
     }
     iniEndBatch();
 }

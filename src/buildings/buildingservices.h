@@ -42,6 +42,7 @@ public:
         int mService = 0;
         cAnimation mAnim;
         bool mIsHighlight = false;
+        bool mIsUpgrade = false;  // placed by its upgrade position
         std::string mSectionDBG; // the INI section it came from
         int mBlinkAlpha = 255;
         int mAlpha = 255;
@@ -73,7 +74,8 @@ public:
 
     // Placement tools, only while the developer flags map_MoveService or map_MoveBuilding are on.
     void MovePiece(int index, int dx, int dy);
-    // Writes every piece's position back into the services INI (never into a packed file).
+    // Writes every piece's position back into the services INI (never into a packed file), under
+    // the keys of the mode it was placed in.
     void SavePositions();
 
     // Null past the end or while the plot is hidden.

@@ -513,6 +513,24 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.mFlag) + (info.param.mUpgradeMode ? "_upgrade" : "_installed");
     });
 
+// Installed pieces and pieces of a running work side by side: each keeps the keys of its mode.
+TEST_F(BuildingServicesPlacement, EachPieceIsWrittenUnderTheKeysOfItsOwnMode)
+{
+    const std::string ini = Ini("[Newspaper1]\nisCumulative=1\nx=10\ny=20\nanim=Piece_A\n"
+                                "[Groceries1]\nisCumulative=1\nx=30\ny=40\nanim=Piece_B\n");
+    tGfx gfx;
+    gfx.AddService(NEWSPAPER, ini.c_str(), false, 0, false);
+    gfx.AddService(GROCERIES, ini.c_str(), true, 1000, false);
+    Flags("map_MoveService=1\n");
+    gfx.MovePiece(0, 1, 1);
+    gfx.MovePiece(1, -1, -1);
+    gfx.SavePositions();
+    iniFreeAll();
+    EXPECT_EQ(withoutCarriageReturns(readText(ini)),
+              "[Newspaper1]\nisCumulative=1\nx=11\ny=21\nanim=Piece_A\n"
+              "[Groceries1]\nupgradeY=39\nupgradeX=29\nisCumulative=1\nx=30\ny=40\nanim=Piece_B\n");
+}
+
 TEST_F(BuildingServicesPlacement, APackedServicesFileIsNeverWritten)
 {
     const std::string packed = mDir + "/house.iniz";
