@@ -197,3 +197,16 @@ void releaseAnimSprite(cAnimation* anim)
 }
 
 bool isAnimInited(const cAnimation* anim) { return anim && anim->mSprite != nullptr; }
+
+void initAnim(const cAnimation* source, cAnimation* target)
+{
+    if (!source || !target)
+        return;
+    if (source != target)
+        *target = *source;
+    resetAnim(target);
+    target->mAlpha = 255;
+    CHECK_TEXT(target->mSprite != 0, "mSprite != 0");
+    CHECK_TEXT(target->mTimeTotal > 0, "mTimeTotal > 0");
+    CHECK_TEXT(target->mFrames > 0, "mFrames > 0");
+}

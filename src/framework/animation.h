@@ -84,3 +84,6 @@ void drawAnimFrame(const sPoint& point, const sVec2& scale, cAnimation* anim, in
 // Releases the sprite when the record owns it (and forgets it); a sharer keeps its pointer.
 void releaseAnimSprite(cAnimation* anim);
 bool isAnimInited(const cAnimation* anim);
+// The target becomes a copy of the source (sharing its sprite), restarted, at alpha 255; a target
+// without a sprite, time or frames is reported.
+void initAnim(const cAnimation* source, cAnimation* target);

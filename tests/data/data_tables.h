@@ -114,6 +114,13 @@ inline const std::vector<sBalanceKey> kBalanceKeys = {
     {"market", "demolishCost", 0},  {"market", "repairCost", 0},        {"resources", "decreaseSpeed", 1},
     {"gift", "initPercents", 0},    {"gift", "increasePercents", 1},    {"gift", "boostFactor", 0},
     {"demolish", "period", 1},      {"obstacle", "removePeriod", 1},
+    {"buildingGfx", "askScalePeriod", 1}, {"buildingGfx", "resourceNotEnoughPeriod", 1},
+    {"buildingGfx", "resourceNotEnoughOpacity", 0}, {"rentPulse", "treshold", 0}, {"rentPulse", "period", 1},
+    {"rentPulse", "amplitude", 0}, {"rentCircleEmpty", "r", 0}, {"rentCircleEmpty", "g", 0},
+    {"rentCircleEmpty", "b", 0}, {"rentCircleEmpty", "alpha", 0}, {"rentCircleMedium", "r", 0},
+    {"rentCircleMedium", "g", 0}, {"rentCircleMedium", "b", 0}, {"rentCircleMedium", "alpha", 0},
+    {"rentCircleFull", "r", 0}, {"rentCircleFull", "g", 0}, {"rentCircleFull", "b", 0},
+    {"rentCircleFull", "alpha", 0},
 };
 
 // Images meant to be colour-keyed (opaque art whose near-black pixels are the transparent ones).
