@@ -11,6 +11,11 @@
 #include "support/event_recorder.h"
 #include "support/report_capture.h"
 
+#include "engine/core/ini.h"
+#include "engine/gfx/font.h"
+#include "player/debugflags.h"
+#include "shell/gamefonts.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -345,6 +350,45 @@ TEST_F(CarDraw, BlockedCarGlowsAtThePulse)
     EXPECT_EQ(glow[0].mX, 300 - int(std::lround(50 * scale)) / 2);
     ASSERT_EQ(rec.Order().size(), 2u); // body first, glow over it
     EXPECT_EQ(rec.Sprites()[0].mSprite, mBody.get());
+}
+
+TEST_F(CarDraw, CarIdIsShownWithItsDeveloperFlag)
+{
+    CGraphFont* font = grLoadFont((std::string(QUARTER_BUILD_DIR) + "/data/font/menuSmall.tga").c_str());
+    ASSERT_NE(font, nullptr);
+    CGraphFont* old = gb_MenuSmallFont;
+    gb_MenuSmallFont = font;
+    mCar->mId = 42;
+    {
+        cDrawRecorder rec;
+        mCar->Draw({300, 200});
+        EXPECT_EQ(rec.FindText("42"), nullptr);
+    }
+    ReloadDebugFlags(writeTestFile(makeTempDir("carid"), "debug.ini", "[main]\nroad_ShowCarId=1\n").c_str());
+    {
+        cDrawRecorder rec;
+        mCar->Draw({300, 200});
+        const sRecordedText* text = rec.FindText("42");
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->mFont, font);
+        EXPECT_EQ((sPoint{text->mX, text->mY}), (sPoint{300, 200}));
+    }
+    FreeDebugFlags();
+    iniFreeAll();
+    gb_MenuSmallFont = old;
+    grReleaseFont(font);
+}
+
+TEST_F(CarRoute, HoldingTheBuildingClearsABlock)
+{
+    BlockEdge23();
+    cCasualCar* car = Casual(1, 5, 5);
+    ASSERT_GT(runUntil(*mSet, [&] { return car->mIsBlocked; }, 200), 0);
+    car->mHoldsBuilding = true;
+    stepSet(*mSet, 1);
+    EXPECT_FALSE(car->mIsBlocked);
+    EXPECT_TRUE(car->mBeepTimer.mIsStopped);
+    EXPECT_GT(runUntil(*mSet, [&] { return car->mCurNode == 3; }, 20), 0);
 }
 
 TEST_F(CarDraw, PulseRestartsEverySecondWithItsScale)
