@@ -118,7 +118,7 @@ public:
     bool HasGate() const { return isAnimInited(&mGateAnim.mAnim); }
     int GetAnimGfxAmount() const { return mAnimGfxAmount; }
     cMapAnimObject* GetAnimGfx(int index) const;
-    // At most max of the parked cars, the first ones.
+    // How many parked cars to show for a parked count: never more than the window has.
     int GetParkedCarsCount(int max) const;
     cMapAnimObject* GetParkedCar(int index) const;
     int GetParkedCarObjects() const { return int(mParkedCars.size()); }

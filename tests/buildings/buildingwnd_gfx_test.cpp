@@ -14,6 +14,7 @@
 #include "engine/gfx/display.h"
 #include "framework/animationmanager.h"
 #include "map/car_fixtures.h"
+#include "support/draw_recorder.h"
 #include "support/report_capture.h"
 
 namespace {
@@ -173,6 +174,22 @@ TEST_F(BuildingWndGfx, TheGateOpensForwardAndClosesBackwardOverThePeriod)
     bare.PlayGateAnim(true, 1000);
     EXPECT_FALSE(bare.HasGate());
     EXPECT_EQ(rc.Exprs(), (std::vector<std::string>{"isAnimInited( mGateAnim.mAnim )"}));
+}
+
+TEST_F(BuildingWndGfx, TheBottomPieceDrawsItsSecondPictureAtItsOffset)
+{
+    cBuildingWnd wnd;
+    wnd.SetNormalAnim(&mAnimA, &mAnimA, &mAnimB, {7, -3}, nullptr);
+    cDrawRecorder rec;
+    wnd.mBottom.Draw({100, 100});
+    ASSERT_EQ(rec.Sprites().size(), 2u);
+    EXPECT_EQ(rec.Sprites()[0].mSprite, mA.get());
+    EXPECT_EQ(rec.Sprites()[1].mSprite, mB.get());
+    EXPECT_EQ(rec.Sprites()[1].mX - rec.Sprites()[0].mX, 7 + (40 - 16) / 2);
+    wnd.SetNormalAnim(&mAnimA, &mAnimA, nullptr, {7, -3}, nullptr);
+    rec.Clear();
+    wnd.mBottom.Draw({100, 100});
+    EXPECT_EQ(rec.Sprites().size(), 1u);
 }
 
 TEST_F(BuildingWndGfx, BackToGroundTheParkedCarsGo)
