@@ -294,6 +294,28 @@ TEST_F(ServiceCar, CarryingManWalksToTheDoorAndIsHiddenThere)
         grDone();
 }
 
+TEST_F(ServiceCar, LeavingTheGarageStopsItsStartOffsetShortWhenAsked)
+{
+    for (bool atOffset : {false, true}) {
+        SCOPED_TRACE(atOffset);
+        cServiceCar* car = Bound();
+        car->mLeaveAtGateOffset = atOffset;
+        Launched(car);
+        ASSERT_GT(runUntil(*mSet, [&] { return car->IsWaitGate() || car->mState == CAR_STATE_WORKING; }), 0);
+        endBuildingWork(*mSet, &mPlot);
+        ASSERT_GT(runUntil(*mSet, [&] { return car->IsWaitGate(); }), 0);
+        // the point 20 before the home node, toward node 4
+        EXPECT_NEAR(car->mSegEnd.x, 680.0f, 1e-3f);
+        car->mStartOffset = 15.0f;
+        openGate(car);
+        EXPECT_EQ(car->mState, CAR_STATE_ENTERING_HOME);
+        EXPECT_FALSE(car->mIsFrozen);
+        EXPECT_NEAR(car->mSegEnd.x, atOffset ? 685.0f : 700.0f, 1e-3f);
+        EXPECT_EQ(car->mSegEnd.y, 300.0f);
+        EXPECT_GT(runUntil(*mSet, [&] { return !isListed(*mSet, car); }), 0);
+    }
+}
+
 TEST_F(ServiceCar, FreeStopsAtTheFirstObserverThatTakesIt)
 {
     cConsumer provider(MAP_EVENT_SERVICE_CAR_FREE);
