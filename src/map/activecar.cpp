@@ -245,3 +245,20 @@ void cActiveCar::Draw(const sPoint& screen)
     }
     cCar::Draw(screen);
 }
+
+void cActiveCar::QueueMan(cMan* man)
+{
+    if (!ASSERT(man != 0))
+        return;
+    for (cMan*& place : mManQueue) {
+        if (!place) {
+            place = man;
+            ++mMenQueued;
+            return;
+        }
+    }
+    ASSERT(!"CAN'T ADD MAN TO QUEUE");
+    // Not dropped from his pool for good.
+    if (CHECK_TEXT(mSet != 0, "mSet != 0"))
+        mSet->ReleaseMan(man);
+}

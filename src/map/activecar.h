@@ -63,6 +63,10 @@ public:
     int32_t mMenQueued = 0;
     sPoint mMenEmitPos;
 
+    // Into the first free place of the queue; a fourth man is reported and goes back to his pool
+    // (through the set, so the car must be on it: else he is reported and dropped).
+    void QueueMan(cMan* man);
+
 private:
     void UpdateState(int ms);
     void BackOut();

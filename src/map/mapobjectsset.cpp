@@ -6,7 +6,10 @@
 #include "engine/core/report.h"
 #include "framework/events.h"
 #include "framework/mapevents.h"
+#include "buildings/building.h"
+#include "map/clientcar.h"
 #include "map/road.h"
+#include "map/servicecar.h"
 
 cMapObjectsSet::cMapObjectsSet(tCarFactory createCar, int carTypes, tManFactory createMan, int manTypes)
     : mCreateCar(std::move(createCar)), mCreateMan(std::move(createMan)), mCarTypes(carTypes), mManTypes(manTypes)
@@ -18,6 +21,7 @@ cMapObjectsSet::cMapObjectsSet(tCarFactory createCar, int carTypes, tManFactory 
 cMapObjectsSet::~cMapObjectsSet()
 {
     DeleteUnpooledCars();
+    DeleteUnpooledMen();
     mCars.clear();
 }
 
@@ -48,6 +52,7 @@ void cMapObjectsSet::FillPools()
     for (int t = 0; t < types; ++t)
         for (int i = 0; i < CAR_POOL_SIZE; ++i)
             mCarPools[t].Add(mCreateCar(t));
+    FillManPools();
 }
 
 cCar* cMapObjectsSet::GetCar(int carType)
@@ -156,6 +161,118 @@ bool cMapObjectsSet::IsCarBlocked(cCar* car)
 void cMapObjectsSet::PostCasualCarDisappear(cCar* car)
 {
     cMapEvent event(MAP_EVENT_CASUAL_CAR_DISAPPEAR);
+    event.mCar = car;
+    Notify(&event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Men
+
+bool cMapObjectsSet::IsManPoolType(int manType) const
+{
+    return manType >= 0 && manType < MAP_OBJECT_POOLS_MAX && manType < mManTypes;
+}
+
+void cMapObjectsSet::FillManPools()
+{
+    if (!ASSERT(mCreateMan != nullptr))
+        return;
+    const int types = std::min(mManTypes, MAP_OBJECT_POOLS_MAX);
+    for (int m = 0; m < types; ++m)
+        for (int i = 0; i < MAN_POOL_SIZE; ++i)
+            mManPools[m].Add(mCreateMan(m));
+}
+
+// Men made on demand and still walking belong to no pool: the pools only free their own.
+void cMapObjectsSet::DeleteUnpooledMen()
+{
+    std::vector<cMan*> unpooled;
+    for (cMan* man : mWalkingMen) {
+        const bool pooled = IsManPoolType(man->mType) && mManPools[man->mType].Owns(man);
+        if (!pooled && std::find(unpooled.begin(), unpooled.end(), man) == unpooled.end())
+            unpooled.push_back(man);
+    }
+    mWalkingMen.clear();
+    for (cMan* man : unpooled)
+        delete man;
+}
+
+cMan* cMapObjectsSet::GetMan(int manType)
+{
+    if (!CHECK_TEXT(manType >= 0 && manType < MAP_OBJECT_POOLS_MAX, "manType < MAP_OBJECT_POOLS_MAX"))
+        return nullptr;
+    if (!CHECK_TEXT(manType < mManTypes, "manType < mManTypes"))
+        return nullptr;
+    cMan* man = mManPools[manType].Take();
+    if (ASSERT(0 != man))
+        return man;
+    if (!ASSERT(mCreateMan != nullptr))
+        return nullptr;
+    return mCreateMan(manType);
+}
+
+void cMapObjectsSet::AddMan(cMan* man)
+{
+    if (!ASSERT(man != 0))
+        return;
+    man->StartWalk();
+    mWalkingMen.push_back(man);
+}
+
+void cMapObjectsSet::ReleaseMan(cMan* man)
+{
+    if (!ASSERT(man != 0))
+        return;
+    mWalkingMen.erase(std::remove(mWalkingMen.begin(), mWalkingMen.end(), man), mWalkingMen.end());
+    if (CHECK_TEXT(IsManPoolType(man->mType), "manType < MAP_OBJECT_POOLS_MAX"))
+        mManPools[man->mType].Release(man); // a man of no node is reported and deleted there
+    else
+        delete man;
+}
+
+cClientCar* cMapObjectsSet::FindClientCar(cClient* client, cBuilding* building)
+{
+    for (cCar* car : mCars) {
+        auto* clientCar = dynamic_cast<cClientCar*>(car);
+        if (clientCar && clientCar->mClient == client && clientCar->mBuilding == building)
+            return clientCar;
+    }
+    return nullptr;
+}
+
+void cMapObjectsSet::LaunchClientMen(cClient* client, cBuilding* building)
+{
+    cClientCar* car = FindClientCar(client, building);
+    if (!ASSERT(car != 0))
+        return;
+    car->LaunchMen();
+}
+
+void cMapObjectsSet::RecallServiceCars(cBuilding* building)
+{
+    for (cCar* car : mCars) {
+        auto* serviceCar = dynamic_cast<cServiceCar*>(car);
+        if (serviceCar && serviceCar->mBuilding == building && serviceCar->mAction == WORK_ACTION_AUTORENT)
+            serviceCar->Recall();
+    }
+}
+
+void cMapObjectsSet::PostServiceCarOut(cCar* car, int provider)
+{
+    if (!ASSERT(car != 0))
+        return;
+    cMapEvent event(MAP_EVENT_SERVICE_CAR_OUT);
+    event.mProvider = provider;
+    event.mCar = car;
+    Notify(&event);
+}
+
+void cMapObjectsSet::PostServiceCarDisappear(cServiceCar* car)
+{
+    if (!ASSERT(car != 0))
+        return;
+    cMapEvent event(MAP_EVENT_SERVICE_CAR_DISAPPEAR);
+    event.mProvider = car->mProvider;
     event.mCar = car;
     Notify(&event);
 }

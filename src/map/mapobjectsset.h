@@ -5,15 +5,20 @@
 
 #include <functional>
 #include <list>
+#include <vector>
 
 #include "engine/core/vec2.h"
 #include "framework/memorypool.h"
 #include "framework/monitor.h"
 #include "framework/observer.h"
 #include "map/car.h"
+#include "map/man.h"
 
 class cBuilding;
+class cClient;
+class cClientCar;
 class cMan;
+class cServiceCar;
 class cRoad;
 
 constexpr int MAP_OBJECT_POOLS_MAX = 10;
@@ -69,4 +74,30 @@ private:
     tManFactory mCreateMan;
     int mCarTypes = 0;
     int mManTypes = 0;
+
+    // Men on foot and the men's pools.
+public:
+    // A free man of the type's pool; an empty pool is reported and a new man made. Null (reported)
+    // for a type without a pool.
+    cMan* GetMan(int manType);
+    // Starts him walking and lists him among the walking men.
+    void AddMan(cMan* man);
+    // Back to his pool (which resets his walk) and off the walking men; a man of no pool is deleted.
+    void ReleaseMan(cMan* man);
+    // The first client car bound to the client and the building, or null.
+    cClientCar* FindClientCar(cClient* client, cBuilding* building);
+    // The client leaves: his car at the building fades in to take him home.
+    void LaunchClientMen(cClient* client, cBuilding* building);
+    // Every service car of the building on automatic rent (action 10) goes home.
+    void RecallServiceCars(cBuilding* building);
+    void PostServiceCarOut(cCar* car, int provider);
+    void PostServiceCarDisappear(cServiceCar* car);
+
+    std::vector<cMan*> mWalkingMen;
+    cMemoryPool<cMan, MAN_POOL_SIZE> mManPools[MAP_OBJECT_POOLS_MAX];
+
+private:
+    bool IsManPoolType(int manType) const;
+    void FillManPools();
+    void DeleteUnpooledMen();
 };
