@@ -26,6 +26,11 @@ struct sCounterCase {
     int mSlot = 0;
 };
 
+void PrintTo(const sCounterCase& c, std::ostream* os)
+{
+    *os << c.mName;
+}
+
 constexpr int NO_MORE = MAP_EVENT_NO_MORE_PROVIDER_CARS;
 constexpr int FREE = MAP_EVENT_PROVIDER_CARS_FREE;
 constexpr int LAUNCH = MAP_EVENT_SERVICE_CAR_LAUNCH;
@@ -313,5 +318,47 @@ TEST_P(ProviderCounterTest, CountsEventsAndReports)
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProviderCounterTest, ::testing::ValuesIn(counterCases()),
                          [](const ::testing::TestParamInfo<sCounterCase>& info) { return std::string(info.param.mName); });
+
+class ProviderNodesTest : public cBuildingTest {};
+
+TEST_F(ProviderNodesTest, MapNodesWithoutABuildingAndTheBuildingsNodeWithOne)
+{
+    cProviderWorld w;
+    for (int node = 10; node < 13; ++node)
+        w.mProvider.AddStartNode(node);
+    w.mProvider.AddExitNode(20);
+    for (int slot = 0; slot < PROVIDER_SLOTS_MAX; ++slot) {
+        EXPECT_EQ(w.mProvider.GetStartNodesCount(slot), 3);
+        EXPECT_EQ(w.mProvider.GetStartNode(slot, 2), 12);
+        EXPECT_EQ(w.mProvider.GetExitNodesCount(slot), 1);
+        EXPECT_EQ(w.mProvider.GetExitNode(slot, 0), 20);
+    }
+    w.mProvider.AttachBuilding(4, &w.mGarage);
+    EXPECT_EQ(w.mProvider.GetStartNodesCount(4), 1);
+    EXPECT_EQ(w.mProvider.GetExitNodesCount(4), 1);
+    // Whatever the index.
+    EXPECT_EQ(w.mProvider.GetStartNode(4, 2), GARAGE_NODE);
+    EXPECT_EQ(w.mProvider.GetExitNode(4, 7), GARAGE_NODE);
+    EXPECT_EQ(w.mProvider.mBuilding[4], &w.mGarage);
+    EXPECT_EQ(w.mProvider.GetPassTimer(4).mPeriod, GATE_PASS_PERIOD);
+    w.mProvider.DetachBuilding(4);
+    EXPECT_EQ(w.mProvider.GetStartNodesCount(4), 3);
+    EXPECT_EQ(w.mProvider.mBuilding[4], nullptr);
+}
+
+TEST_F(ProviderNodesTest, ANodeListKeepsNineAndABadIndexReports)
+{
+    cProviderWorld w;
+    cReportCapture reports;
+    for (int node = 0; node < 10; ++node)
+        w.mProvider.AddStartNode(node);
+    EXPECT_EQ(w.mProvider.GetStartNodesCount(0), 9);
+    EXPECT_EQ(w.mProvider.GetStartNodesCount(3), 9);
+    EXPECT_EQ(reports.Count(OUT_OF_BOUNDS), size_t(PROVIDER_SLOTS_MAX));
+    reports.Clear();
+    w.mProvider.GetStartNode(0, 9);
+    EXPECT_EQ(w.mProvider.GetFreeCar(0, 0), nullptr);
+    EXPECT_EQ(reports.Exprs(), (std::vector<std::string>{OUT_OF_BOUNDS, OUT_OF_BOUNDS}));
+}
 
 } // namespace
