@@ -113,6 +113,7 @@ inline const std::vector<sBalanceKey> kBalanceKeys = {
     {"MainMenu", "eyesPeriod", 1},  {"mode", "casualModeOpenLevel", 1}, {"market", "rentFactor", 1},
     {"market", "demolishCost", 0},  {"market", "repairCost", 0},        {"resources", "decreaseSpeed", 1},
     {"gift", "initPercents", 0},    {"gift", "increasePercents", 1},    {"gift", "boostFactor", 0},
+    {"demolish", "period", 1},      {"obstacle", "removePeriod", 1},
 };
 
 // Images meant to be colour-keyed (opaque art whose near-black pixels are the transparent ones).

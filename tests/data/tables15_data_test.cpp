@@ -20,6 +20,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <iterator>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -34,7 +36,7 @@ namespace {
 
 const char* const TABLES[] = {
     FURNITURE_FILE, FURNITURE_ARCADE_FILE, FURNITURE_CASUAL_FILE, CLIENTS_FILE, MAP_BALANCE_ARCADE_FILE,
-    MAP_BALANCE_CASUAL_FILE, CARS_FILE, MEN_FILE, CARS_TYPE_FILE,
+    MAP_BALANCE_CASUAL_FILE, CARS_FILE, MEN_FILE, CARS_TYPE_FILE, "data/providers.csv",
 };
 
 std::vector<std::string> splitCells(const std::string& line)
@@ -375,6 +377,12 @@ const sPlantedTableFault PLANTED[] = {
      "data/mapBalance_arcade.csv: mission 1|1: the start money buys no available building on its plot"},
     {"money goal met at the start", arcadeMission({{1, "MONEY_ON_START", "1500"}}),
      "data/mapBalance_arcade.csv: mission 1|1: the money goal is met at the start"},
+    {"worker without a work animation",
+     [](const std::string& root) { replaceIn(root + "/" + MEN_FILE, ";Man_Builder_Work;", ";;"); },
+     "data/men.csv: man type 0 (worker of UPGRADE) has no ANIM_WORK"},
+    {"client man without a walking animation",
+     [](const std::string& root) { replaceIn(root + "/" + MEN_FILE, ";Man_ClientB_Up;", ";;"); },
+     "data/men.csv: man type 7 (man of client FAMILY) has no ANIM_UP"},
     {"no rent tries", arcadeMission({{2, "RENT_TRY_MIN", "0"}}),
      "data/mapBalance_arcade.csv: mission 1|2: RENT_TRY_MIN below 1"},
     {"no rent wait", arcadeMission({{4, "RENT_ASK_PERIOD", "0"}}),
@@ -473,6 +481,58 @@ DATA_RULE("tables: worker path sections name providers")
             if (!names.count(lowerAscii(s.mName)))
                 dc.Problem(f, "section [" + s.mName + "] names no provider's worker");
     }
+}
+
+namespace {
+
+// The cells of one column of a table, by data row; empty without the column.
+std::vector<std::string> columnCells(const std::vector<std::vector<std::string>>& rows, const char* title)
+{
+    std::vector<std::string> cells;
+    if (rows.empty())
+        return cells;
+    size_t c = 0;
+    while (c < rows[0].size() && !equalsNoCase(rows[0][c], title))
+        ++c;
+    if (c == rows[0].size())
+        return cells;
+    for (size_t r = 1; r < rows.size(); ++r)
+        cells.push_back(c < rows[r].size() ? rows[r][c] : std::string());
+    return cells;
+}
+
+} // namespace
+
+// A man picks his walking slot by direction and a worker his work slot at the building: the man
+// types the providers and the clients name have them.
+DATA_RULE("tables: workers and clients have their walking and work animations")
+{
+    std::vector<std::vector<std::string>> men = csvRows(dc.Read(MEN_FILE));
+    const char* const walking[] = {"ANIM_LEFT", "ANIM_RIGHT", "ANIM_DOWN", "ANIM_UP"};
+    auto check = [&](const std::string& type, bool worker, const std::string& who) {
+        char* end = nullptr;
+        const long m = std::strtol(type.c_str(), &end, 10);
+        if (type.empty() || *end != '\0' || m < 0 || size_t(m) + 1 >= men.size())
+            return dc.Problem(MEN_FILE, who + " names no man type: " + type);
+        std::vector<const char*> titles(std::begin(walking), std::end(walking));
+        if (worker)
+            titles.push_back("ANIM_WORK");
+        for (const char* title : titles) {
+            const std::vector<std::string> cells = columnCells(men, title);
+            if (size_t(m) >= cells.size() || cells[size_t(m)].empty())
+                dc.Problem(MEN_FILE, "man type " + type + " (" + who + ") has no " + title);
+        }
+    };
+    std::vector<std::vector<std::string>> providers = csvRows(dc.Read("data/providers.csv"));
+    std::vector<std::string> names = columnCells(providers, "SERVICE_PROVIDER");
+    std::vector<std::string> workers = columnCells(providers, "WORKER");
+    for (size_t r = 0; r < workers.size(); ++r)
+        check(workers[r], true, "worker of " + names.at(r));
+    std::vector<std::vector<std::string>> clients = csvRows(dc.Read(CLIENTS_FILE));
+    std::vector<std::string> ids = columnCells(clients, "ID");
+    std::vector<std::string> clientMen = columnCells(clients, "MAN");
+    for (size_t r = 0; r < clientMen.size(); ++r)
+        check(clientMen[r], false, "man of client " + ids.at(r));
 }
 
 // A furniture's section is also its button's section in the services screen, beside the services'.
