@@ -100,6 +100,22 @@ public:
     void SetGameMode(int mode) { mGameMode = mode; }
     int GameMode() const { return mGameMode; }
 
+    // Prototypes (buildfactory_prototypes.cpp): a planned building of every type in both modes,
+    // each owning its set-up window; needs the animations and the building, resources and
+    // upgrades tables.
+    void CreatePrototypes();
+    // Deletes the prototype buildings with their windows.
+    void ClearPrototypes();
+    // A new window (the caller's) for an empty plot of ground type 0..5 at the map point.
+    cBuildingWnd* InitGroundWnd(int groundType, const sPoint& point);
+    // The building's resource values and its window for the type, from the current mode's
+    // prototype; the registry is asked only for the garage cars and the extra parts.
+    void InitBuildingWnd(cBuilding* building, int type);
+    // The type's pictures and deltas on a window.
+    void SetupBuildingWnd(cBuildingWnd* wnd, int type);
+    cBuilding* GetPrototypeBuilding(int mode, int type) const;
+    cBuildingWnd* GetPrototypeWnd(int mode, int type) const;
+
     // The records as loaded, for the prototypes and the data check.
     const cBuildCommonInfo& CommonInfo(int building) const;
     const cBuildInfo& ModeInfo(int mode, int building) const;
@@ -124,6 +140,8 @@ private:
     const cBuildCommonInfo& Common(int building) const;
     const cBuildInfo& Mode(int building) const;
     const cGroundInfo& Ground(int groundType) const;
+    void SetGarbageAnim(cBuildingWnd* wnd);
+    void AddGarageCars(cBuildingWnd* wnd, int type);
 
     cArray<cBuildCommonInfo, BUILDING_TYPE_MAX> mBuildCommonInfo;
     cArray2D<cBuildInfo, 2, BUILDING_TYPE_MAX> mBuildInfo;
@@ -139,6 +157,8 @@ private:
     int mScript = SCRIPT_BUILDING;
     int mParseGameMode = 0;
     int mGameMode = 0;
+    // A registry without the litter picture is reported once, not for every plot.
+    bool mIsGarbageMissing = false;
 };
 
 // The one factory, built on first use and destroyed at program exit.
@@ -188,3 +208,8 @@ int getGroundCost(int groundType);
 const char* getGroundGridAnim(int groundType);
 
 bool isBuildingDepends(int building1, int building2);
+
+void createPrototypes();
+void clearPrototypes();
+cBuildingWnd* initGroundWnd(int groundType, const sPoint& point);
+void initBuildingWnd(cBuilding* building, int type);

@@ -23,8 +23,11 @@ cBuildFactory::cBuildFactory()
     setBuildingLookup(buildingTypeFromId);
 }
 
-// The prototypes own what they hold; they are built and freed by the prototype code.
-cBuildFactory::~cBuildFactory() = default;
+// The prototype buildings own their windows.
+cBuildFactory::~cBuildFactory()
+{
+    ClearPrototypes();
+}
 
 cBuildFactory& GetBuildFactory()
 {

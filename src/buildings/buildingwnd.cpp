@@ -5,7 +5,15 @@
 
 cBuildingWnd::cBuildingWnd() = default;
 
-cBuildingWnd::~cBuildingWnd() = default;
+cBuildingWnd::cBuildingWnd(const sPoint& faceDelta, const sPoint& forSaleDelta)
+    : mFaceDelta(faceDelta), mForSaleDelta(forSaleDelta)
+{
+}
+
+cBuildingWnd::~cBuildingWnd()
+{
+    DeleteChildren();
+}
 
 sServiceShow* cBuildingWnd::Service(int service)
 {
@@ -57,6 +65,7 @@ void cBuildingWnd::ResetToGround()
 {
     for (int service : {6, 4, 5})
         HideService(service);
+    CreateAnimArray(0, nullptr);
     mState = WND_STATE_GROUND;
     SetPulse(true);
 }

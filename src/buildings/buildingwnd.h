@@ -1,12 +1,22 @@
 #pragma once
-// The window that shows one plot and its building: its visual state, the work icon over it, the
-// pulse, the order-key sign, the hover marks, the rent circle and which services it shows. The
-// building drives it through the setters below.
+// The window that shows one plot and its building: its pictures (ground, construction, the
+// finished building with its gate, demolition, extra parts and parked cars), its visual state, the
+// work icon over it, the pulse, the order-key sign, the hover marks, the rent circle and which
+// services it shows. The building drives it through the setters below; the building factory gives
+// it its pictures.
 
+#include <vector>
+
+#include "engine/core/vec2.h"
+#include "framework/animation.h"
 #include "framework/types.h"
 #include "framework/valuetimer.h"
+#include "map/mapobject.h"
 
 class cBuilding;
+
+// Extra animated parts of a building (smoke, a flag, a light).
+constexpr int ANIM_GFX_MAX = 2;
 
 enum eBuildingWndState : int {
     WND_STATE_GROUND = 0,
@@ -46,7 +56,27 @@ struct sServiceShow {
     bool mIsHighlight = false; // a newly installed service
 };
 
-class cBuildingWnd {
+// World pixels.
+struct sBoundRect {
+    int mLeft = 0;
+    int mTop = 0;
+    int mRight = 0;
+    int mBottom = 0;
+    bool operator==(const sBoundRect&) const = default;
+};
+
+// What lies under a building: its bottom picture and, when the type has one, a second one at its
+// own offset. The map draws it as an object of its own.
+struct sBuildingBottom : public cMapObject {
+    void Draw(const sPoint& screen) override;
+    int Update(int ms) override;
+
+    cAnimation mBottom;
+    cAnimation mBottom2;
+    sPoint mBottom2Delta;
+};
+
+class cBuildingWnd : public cMapObject {
 public:
     static constexpr int PULSE_TIME = 150;      // each half of the pulse and of the icon pulse
     static constexpr float PULSE_SCALE = 1.5f;
@@ -54,9 +84,44 @@ public:
     static constexpr int SIGN_SCALE_TIME = 400; // each half of the sign's scale pulse
 
     cBuildingWnd();
-    virtual ~cBuildingWnd();
-    cBuildingWnd(const cBuildingWnd&) = default;
-    cBuildingWnd& operator=(const cBuildingWnd&) = default;
+    cBuildingWnd(const sPoint& faceDelta, const sPoint& forSaleDelta);
+    ~cBuildingWnd() override;
+    // It owns its child objects: copies go through CopyGfxFrom.
+    cBuildingWnd(const cBuildingWnd&) = delete;
+    cBuildingWnd& operator=(const cBuildingWnd&) = delete;
+
+    // Moves the window with every picture, extra part and parked car.
+    void SetPos(const sPoint& pos) override;
+    // The pictures of the visual state at the window's screen point.
+    void Draw(const sPoint& screen) override;
+    // Advances the pictures of the visual state, the gate, the extra parts and the parked cars.
+    int Update(int ms) override;
+
+    // Set-up (buildingwnd_gfx.cpp). Every animation is copied; a null one is none.
+    void InitGround();
+    void SetGroundAnims(const sPoint& frameDelta, const cAnimation* frame, const cAnimation* place,
+                        const cAnimation* grid);
+    void SetDemolishAnims(const cAnimation* up, const cAnimation* down, const sPoint& upDelta,
+                          const sPoint& downDelta);
+    void SetNormalAnim(const cAnimation* normal, const cAnimation* bottom, const cAnimation* bottom2,
+                       const sPoint& bottom2Delta, const cAnimation* construction);
+    void SetGateAnim(const cAnimation* gate, const sPoint& gateDelta);
+    // An extra part at a world position, drawn in order by its centre; a third is refused.
+    void AddAnimGfx(const cAnimation* anim, const sPoint& pos, const sPoint& center);
+    // n parked-car objects showing the animation, replacing any there were; the caller places them.
+    void CreateAnimArray(int n, const cAnimation* anim);
+    // Pictures, part positions (relative to the window) and deltas of another window; the
+    // window's own extra parts and parked cars go first.
+    void CopyGfxFrom(const cBuildingWnd& other);
+    // The gate opens (forward) or closes (backward) over the period.
+    void PlayGateAnim(bool open, int period);
+    bool HasGate() const { return isAnimInited(&mGateAnim.mAnim); }
+    int GetAnimGfxAmount() const { return mAnimGfxAmount; }
+    cMapAnimObject* GetAnimGfx(int index) const;
+    // At most max of the parked cars, the first ones.
+    int GetParkedCarsCount(int max) const;
+    cMapAnimObject* GetParkedCar(int index) const;
+    int GetParkedCarObjects() const { return int(mParkedCars.size()); }
 
     void SetBuilding(cBuilding* building) { mBuilding = building; }
     cBuilding* GetBuilding() const { return mBuilding; }
@@ -117,7 +182,38 @@ public:
 
     sServiceShow mServices[SERVICE_MAX];
 
+    // Deltas from the tables: the ground's face and for-sale sign, the type's others.
+    sPoint mFaceDelta;
+    sPoint mForSaleDelta;
+    sPoint mBuildDelta;
+    sPoint mMapDelta;
+    sPoint mFromBottomDelta;
+    sPoint mBuildIconDelta;
+    sPoint mOrderIconDelta;
+    sPoint mFrameDelta;
+    sPoint mGateDelta;
+    sBoundRect mBoundRect;
+
+    // The pictures; each sits at its own world position and moves with the window.
+    cMapAnimObject mFrame;
+    cMapAnimObject mPlace;
+    cMapAnimObject mGrid;
+    cMapAnimObject mNormal;
+    cMapAnimObject mConstruction;
+    cMapAnimObject mGateAnim;
+    cMapAnimObject mDemolishUp;
+    cMapAnimObject mDemolishDown;
+    sBuildingBottom mBottom;
+    cAnimation mGarbageAnim;
+
 private:
+    void DeleteChildren();
+    void DrawPicture(const sPoint& screen, cMapAnimObject& picture);
+
     void SetWorkIcon(int icon);
     sServiceShow* Service(int service);
+
+    cMapAnimObject* mAnimGfx[ANIM_GFX_MAX] = {};
+    int mAnimGfxAmount = 0;
+    std::vector<cMapAnimObject*> mParkedCars;
 };

@@ -11,6 +11,8 @@
 #include "framework/csvparser.h"
 
 class cAnimation;
+class cCar;
+class cMan;
 
 // The objects set keeps ten pools of each, so a type must stay below 10.
 constexpr int MAP_OBJECT_TYPES_MAX = 10;
@@ -130,6 +132,14 @@ public:
     // The registry animation named by the car type's ANIM_LEFT_UP, null when none.
     cAnimation* GetCarAnim(unsigned type) const;
 
+    // A new car (the caller's) of the class of the type's kind, with its animations, speed and
+    // type; null after a report for a type beyond the list or a kind outside 1..5. A name the
+    // registry lacks leaves its slot as constructed.
+    cCar* CreateCar(unsigned type) const;
+    // A new man (the caller's) with the animations of his non-empty slots, his speed and type;
+    // null after a report for a type beyond the list.
+    cMan* CreateMan(unsigned type) const;
+
 private:
     enum eRowState : int { ROW_NO_ID, ROW_OPEN, ROW_REJECTED };
 
@@ -163,3 +173,5 @@ int getCarsTypeEntry(unsigned slot);
 int getMapObjectsCount1();
 int getMapObjectsCount2();
 cAnimation* getMapObjectAnim(unsigned carType);
+cCar* createCar(int carType);
+cMan* createMan(int manType);

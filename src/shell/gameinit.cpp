@@ -1,5 +1,6 @@
 #include "shell/gameinit.h"
 
+#include "buildings/buildfactory.h"
 #include "tables/balance.h"
 #include "player/debugflags.h"
 #include "engine/core/ini.h"
@@ -133,6 +134,7 @@ void gameShutDown()
     uiDeleteWidget(root);
     uiFlushDeleted();
     UIZeniMenu::FreeClouds();
+    clearPrototypes();
     freeAnimations();
     gb_PlayerList.Save();
     gb_CurPlayerProfile.Save();

@@ -36,6 +36,7 @@ void stage3()
     loadUpgrades();
     loadClients();
     loadResources();
+    createPrototypes();
 }
 
 void stage4()

@@ -244,6 +244,7 @@ TEST_F(cShellRun, StartsLoadsEveryStageAndLeavesTheFirstStartProfile)
     std::vector<std::string> seen;
     int stagesDone = 0;
     bool clouds = false, animations = false;
+    int prototypes = 0;
     int missionTime = 0;
     float rentFactor = 0.0f;
     std::string provider, building;
@@ -266,6 +267,9 @@ TEST_F(cShellRun, StartsLoadsEveryStageAndLeavesTheFirstStartProfile)
             rentFactor = cBuilding::GetRentFactor();
             animations = getAnimation("Menu_ZeniEyes") != nullptr;
             clouds = menuClouds()[0].mSprite != nullptr;
+            for (int mode = 0; mode < 2; ++mode)
+                for (int type = 1; type <= 18; ++type)
+                    prototypes += GetBuildFactory().GetPrototypeBuilding(mode, type) != nullptr;
         }
         if (frame == closeAt)
             platPostQuit();
@@ -285,6 +289,8 @@ TEST_F(cShellRun, StartsLoadsEveryStageAndLeavesTheFirstStartProfile)
         EXPECT_GT(missionTime, 0);
         EXPECT_FLOAT_EQ(rentFactor, 0.1f);
         EXPECT_TRUE(clouds);
+        EXPECT_EQ(prototypes, 36);
+        EXPECT_EQ(GetBuildFactory().GetPrototypeBuilding(1, 18), nullptr) << "freed at shut-down";
         EXPECT_EQ(gb_RootWnd, nullptr);
         EXPECT_EQ(menuClouds()[0].mSprite, nullptr);
     });
