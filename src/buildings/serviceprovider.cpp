@@ -12,13 +12,6 @@
 
 namespace {
 
-// The window swings its gate over the period when it has a gate animation.
-template <class W> void playGateAnim([[maybe_unused]] W* wnd, [[maybe_unused]] bool open, [[maybe_unused]] int period)
-{
-    if constexpr (requires(W* w) { w->PlayGateAnim(true, 0); })
-        wnd->PlayGateAnim(open, period);
-}
-
 // What a read of a slot that is served by nobody sees.
 const cProvider::tCarQueue& emptyQueue()
 {
@@ -355,7 +348,7 @@ void cProvider::MoveGate(int slot, bool open)
     mGateTimer[slot].Start(period, false);
     if (built && CHECK_TEXT(mBuildings[slot] != 0, "cProvider::mBuilding[ prov ] != 0")) {
         if (cBuildingWnd* wnd = mBuildings[slot]->GetBuildingWnd())
-            playGateAnim(wnd, open, period);
+            wnd->PlayGateAnim(open, period);
     }
     mGateState[slot] = open ? GATE_OPENING : GATE_CLOSING;
 }

@@ -185,6 +185,8 @@ const std::vector<sCounterCase>& counterCases()
              // The running pass ends at its new period.
              EXPECT_EQ(w.mEvents.mEvents[0].mTime, 1150);
              EXPECT_EQ(w.RunUntilIdle(0), 1250);
+             // Closed without its building: the window kept its opened gate.
+             EXPECT_FALSE(w.GarageGate().Has(ANIM_REVERSE));
              // The next car is a spawn point's: a 10 ms gate, no start at the gate.
              cServiceCar* c = w.NewCar();
              w.mProvider.SendCar(0, c);

@@ -78,6 +78,8 @@ public:
         mGarage.mNode = GARAGE_NODE;
         cBuildingWnd* wnd = new cBuildingWnd;
         wnd->SetBuilding(&mGarage);
+        const cAnimation gate = testAnim(mGateSprite.get());
+        wnd->SetGateAnim(&gate, {10, 20});
         mGarage.SetBuildingWnd(wnd);
     }
     ~cProviderWorld() { mProvider.Detach(&mEvents); }
@@ -102,12 +104,14 @@ public:
         mProvider.AttachBuilding(slot, &mGarage);
         mProvider.SetCarsMax(slot, limit);
     }
-    // One update of the given ms each.
+    const cAnimation& GarageGate() { return mGarage.GetBuildingWnd()->mGateAnim.mAnim; }
+    // One update of the given ms each; the garage's gate plays on as the map would update it.
     void Step(int ms, int steps = 1)
     {
         for (int i = 0; i < steps; ++i) {
             mClock += ms;
             mProvider.Update(ms);
+            updateAnim(&mGarage.GetBuildingWnd()->mGateAnim.mAnim, ms);
         }
     }
     // 25 ms steps until the time given.
@@ -131,6 +135,7 @@ public:
     cTimedRecorder mEvents{mClock};
     cProviderProbe mProvider;
     cRoad mRoad;
+    std::unique_ptr<CSpriteExt> mGateSprite = makeTestSprite(16, 8);
     cBuilding mGarage;
     std::vector<std::unique_ptr<cServiceCar>> mCars;
 };

@@ -1,6 +1,8 @@
 // The gate machine of a provider slot in the game's 25 ms steps: when cars pass, in which order,
 // and when the gate swings, with a building and without one.
 
+#include <functional>
+
 #include "serviceprovider_fixture.h"
 
 namespace {
@@ -8,12 +10,15 @@ namespace {
 class ProviderGateTest : public cBuildingTest {
 protected:
     // Each step's gate state, keyed by the time at its end: the times the state changed to each.
-    static std::vector<std::pair<int, int>> GateChanges(cProviderWorld& w, int slot, int until)
+    static std::vector<std::pair<int, int>> GateChanges(cProviderWorld& w, int slot, int until,
+                                                        const std::function<void()>& eachStep = {})
     {
         std::vector<std::pair<int, int>> changes;
         int last = w.mProvider.GetGateState(slot);
         while (w.mClock < until) {
             w.Step(STEP_MS);
+            if (eachStep)
+                eachStep();
             const int now = w.mProvider.GetGateState(slot);
             if (now != last)
                 changes.emplace_back(w.mClock, now);
@@ -54,7 +59,34 @@ TEST_F(ProviderGateTest, ThreeNewCarsAtAGarageGate)
         EXPECT_FLOAT_EQ(car->mPosF.y, GARAGE_GATE_NODE_DELTA);
     }
 
-    const auto changes = GateChanges(w, 0, 4000);
+    // The window's gate swings open once over the gate's period.
+    const cAnimation& gate = w.GarageGate();
+    EXPECT_FALSE(gate.Has(ANIM_REVERSE));
+    EXPECT_EQ(gate.mTimeTotal, GATE_MOVE_PERIOD);
+    EXPECT_EQ(gate.mTime, 0);
+    EXPECT_FALSE(gate.mFinished);
+
+    // Forward once and, when the gate closes, backward once: never started again in between.
+    int reversedAt = -1;
+    int lastTime = gate.mTime;
+    bool lastReversed = false;
+    bool lastFinished = false;
+    bool restarted = false;
+    const auto changes = GateChanges(w, 0, 4000, [&] {
+        const bool reversed = gate.Has(ANIM_REVERSE);
+        if (reversed != lastReversed) {
+            reversedAt = w.mClock;
+            EXPECT_EQ(gate.mTimeTotal, GATE_MOVE_PERIOD);
+        } else if (!gate.mFinished && (lastFinished || gate.mTime != lastTime + (reversed ? -STEP_MS : STEP_MS))) {
+            restarted = true;
+        }
+        lastTime = gate.mTime;
+        lastReversed = reversed;
+        lastFinished = gate.mFinished;
+    });
+    EXPECT_EQ(reversedAt, 2600);
+    EXPECT_FALSE(restarted);
+    EXPECT_TRUE(gate.mFinished);
     EXPECT_EQ(LaunchTimes(w), (std::vector<int>{1025, 1550, 2075}));
     EXPECT_EQ(LaunchedCars(w), (std::vector<cCar*>{cars[0], cars[1], cars[2]}));
     const std::vector<std::pair<int, int>> expected = {
@@ -72,6 +104,7 @@ TEST_F(ProviderGateTest, WithoutABuildingOneCarPassesEvery50ms)
     // A garage that was attached and is gone again: the slot is back to a spawn point.
     w.BuildGarage(2, 5);
     w.mProvider.DetachBuilding(2);
+    const cAnimation before = w.GarageGate();
     cServiceCar* cars[3] = {w.NewCar(2), w.NewCar(2), w.NewCar(2)};
     for (cServiceCar* car : cars)
         w.mProvider.SendCar(2, car);
@@ -82,6 +115,11 @@ TEST_F(ProviderGateTest, WithoutABuildingOneCarPassesEvery50ms)
 
     const auto changes = GateChanges(w, 2, 1000);
     EXPECT_EQ(LaunchTimes(w), (std::vector<int>{50, 100, 150}));
+    // The building's window was never asked to swing its gate.
+    EXPECT_EQ(w.GarageGate().mTimeTotal, before.mTimeTotal);
+    EXPECT_EQ(w.GarageGate().mFlags, before.mFlags);
+    EXPECT_EQ(w.GarageGate().mTime, before.mTime);
+    EXPECT_TRUE(w.GarageGate().mFinished);
     const std::vector<std::pair<int, int>> expected = {{50, GATE_OPEN}, {200, GATE_CLOSING}, {250, GATE_CLOSED}};
     EXPECT_EQ(changes, expected);
     EXPECT_EQ(w.mProvider.GetGarageCarsOut(2), 0);
@@ -119,8 +157,16 @@ TEST_F(ProviderGateTest, ACarArrivingWhileTheGateClosesReopensIt)
     w.mProvider.SendCar(0, w.NewCar());
     EXPECT_EQ(w.mProvider.GetGateState(0), GATE_OPENING);
     EXPECT_EQ(w.mProvider.GetGateTimer(0).mElapsed, 0);
-    w.RunTo(3000);
-    EXPECT_EQ(LaunchTimes(w), (std::vector<int>{1025, 2625}));
+    // The window's gate turns from closing to opening at once.
+    EXPECT_FALSE(w.GarageGate().Has(ANIM_REVERSE));
+    EXPECT_EQ(w.GarageGate().mTime, 0);
+    // A car sent while the gate opens changes nothing of the swing.
+    w.RunTo(1700);
+    w.mProvider.SendCar(0, w.NewCar());
+    EXPECT_EQ(w.GarageGate().mTime, 100);
+    EXPECT_EQ(w.mProvider.GetGateTimer(0).mElapsed, 100);
+    w.RunTo(4000);
+    EXPECT_EQ(LaunchTimes(w), (std::vector<int>{1025, 2625, 3150}));
 }
 
 TEST_F(ProviderGateTest, ResetClosesEveryGateAndKeepsTheQueues)
