@@ -96,6 +96,9 @@ TEST_F(ProviderGateTest, ThreeNewCarsAtAGarageGate)
     EXPECT_TRUE(w.mProvider.mCarQueueOnLaunch[0].empty());
     for (const sTimedEvent* e : w.mEvents.OfKind(MAP_EVENT_SERVICE_CAR_LAUNCH))
         EXPECT_EQ(e->mProvider, 0);
+    // The map starts a launched car once more: it is not moved off the gate twice.
+    cars[0]->Start();
+    EXPECT_FLOAT_EQ(cars[0]->mPosF.y, GARAGE_GATE_NODE_DELTA);
 }
 
 TEST_F(ProviderGateTest, WithoutABuildingOneCarPassesEvery50ms)
