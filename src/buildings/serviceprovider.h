@@ -117,6 +117,7 @@ protected:
     cArray<int, PROVIDER_SLOTS_MAX> mCarsMax;
     cArray<int, PROVIDER_SLOTS_MAX> mCarsOnMap;
     cArray<int, PROVIDER_SLOTS_MAX> mGarageCarsOut;
+    // The free list and the queues grow: a car dropped from either would never pass or be sent again.
     cArray<std::vector<cServiceCar*>, PROVIDER_SLOTS_MAX> mFreeCars;
     cArray<tNodeList, PROVIDER_SLOTS_MAX> mStartNodes;
     cArray<tNodeList, PROVIDER_SLOTS_MAX> mExitNodes;

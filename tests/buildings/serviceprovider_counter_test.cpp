@@ -221,6 +221,12 @@ const std::vector<sCounterCase>& counterCases()
                  EXPECT_EQ(w.mCars[i]->mState, CAR_STATE_ENTERING_HOME) << i;
                  EXPECT_FALSE(w.mCars[i]->mIsFrozen) << i;
              }
+             // Twelve free cars are all kept for the next orders.
+             for (size_t i = 0; i < 12; ++i)
+                 w.mProvider.FreeCar(0, w.mCars[i].get());
+             EXPECT_EQ(w.mProvider.GetFreeCarsListed(0), 12);
+             EXPECT_EQ(w.mProvider.GetFreeCarsCount(0), 12);
+             EXPECT_EQ(w.mProvider.FindFreeCar(0, w.mCars[11].get()), 11);
          }},
         {"ReturnBelowZeroReportedAndKept",
          [](cProviderWorld& w) {
