@@ -57,9 +57,13 @@ run_one() {
       cp "$f" "$seeds/corpus-$(basename "$f")"
     done
   fi
-  local rc=0
+  local rc=0 dict=()
+  case "$t" in
+    tga|riff|jpeg|ogg|unpack) ;;
+    *) dict=(-dict="$root/tests/fuzz/numbers.dict") ;;
+  esac
   (cd "$found" && TMPDIR="$scratch/$t" "$build/fuzz_$t" -max_total_time="$seconds" -timeout=10 -artifact_prefix="$found/" \
-     -rss_limit_mb=2048 -print_final_stats=1 "$work" "$seeds" >"$build/findings/$t.log" 2>&1) || rc=$?
+     -rss_limit_mb=2048 -print_final_stats=1 "${dict[@]}" "$work" "$seeds" >"$build/findings/$t.log" 2>&1) || rc=$?
   echo "$rc" >"$build/findings/$t.rc"
   rm -rf "$scratch/$t"
 }

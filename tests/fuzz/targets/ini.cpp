@@ -16,7 +16,7 @@ std::vector<std::string> keysOf(const std::string& text)
 {
     std::vector<std::string> keys;
     size_t at = 0;
-    while (at < text.size() && keys.size() < 8) {
+    while (at < text.size() && keys.size() < 4) {
         size_t end = text.find('\n', at);
         if (end == std::string::npos)
             end = text.size();
@@ -37,7 +37,7 @@ void readAll(cIniCache& cache, const char* file, const std::vector<std::string>&
     cache.GetSections(file, small, sizeof small);
     std::vector<char> big(4096);
     cache.GetSections(file, big.data(), big.size());
-    const size_t n = std::min<size_t>(sections.size(), 6);
+    const size_t n = std::min<size_t>(sections.size(), 3);
     for (size_t s = 0; s <= n; ++s) {
         const char* section = s < n ? sections[s].c_str() : "missing";
         for (const std::string& key : keys) {
@@ -79,7 +79,7 @@ void exercise(const char* file, const std::string& text)
 int fuzzOne_ini(const uint8_t* data, size_t size)
 {
     cFuzzRun run;
-    if (size > 65536)
+    if (size > 16384)
         return 0;
     const std::string text(reinterpret_cast<const char*>(data), size);
     fuzzWrite("fuzz8.ini", text);

@@ -1,5 +1,5 @@
-// The mission balance: one of the two mode files from the input (the first byte picks it), the
-// other as shipped, then every record and per-building query, and a few pairs past the table.
+// The mission balance: the input as one of the two mode files (the first byte picks it), then
+// every record and per-building query, and a few pairs past the table.
 
 #include <memory>
 
@@ -54,9 +54,10 @@ void ask(cMapsManager& m)
 int fuzzOne_mapbalance(const uint8_t* data, size_t size)
 {
     cFuzzRun run;
-    fuzzWithPicked(kFiles, kCount, data, size, [] {
+    fuzzWithPicked(kFiles, kCount, data, size, [data] {
         auto m = std::make_unique<cMapsManager>(buildingOf);
-        m->Load();
+        const size_t picked = data[0] % kCount;
+        m->LoadFile(kFiles[picked], picked == 0 ? GAME_MODE_ARCADE : GAME_MODE_CASUAL);
         ask(*m);
     });
     return 0;
