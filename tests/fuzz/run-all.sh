@@ -5,6 +5,8 @@
 # data tree of build-check/ or build/ when there is one) and from tests/fuzz/corpus/<target>/,
 # less the inputs tests/fuzz/corpus/pending.txt lists. What a target finds is left in
 # build-fuzz/findings/<target>/ (crash-*, leak-*, timeout-*, oom-*); the script then ends with 1.
+# With FUZZ_KEEP_GOING=1 a target goes on after a finding (libFuzzer's fork mode), so one run
+# collects every fault it meets.
 set -euo pipefail
 
 if [ $# -lt 1 ] || ! [[ "$1" =~ ^[0-9]+$ ]]; then
@@ -57,13 +59,14 @@ run_one() {
       cp "$f" "$seeds/corpus-$(basename "$f")"
     done
   fi
-  local rc=0 dict=()
+  local rc=0 dict=() going=()
+  [ "${FUZZ_KEEP_GOING:-0}" = 1 ] && going=(-fork=1 -ignore_crashes=1 -ignore_ooms=1 -ignore_timeouts=1)
   case "$t" in
     tga|riff|jpeg|ogg|unpack) ;;
     *) dict=(-dict="$root/tests/fuzz/numbers.dict") ;;
   esac
   (cd "$found" && TMPDIR="$scratch/$t" "$build/fuzz_$t" -max_total_time="$seconds" -timeout=10 -artifact_prefix="$found/" \
-     -rss_limit_mb=2048 -print_final_stats=1 "${dict[@]}" "$work" "$seeds" >"$build/findings/$t.log" 2>&1) || rc=$?
+     -rss_limit_mb=2048 -print_final_stats=1 "${dict[@]}" "${going[@]}" "$work" "$seeds" >"$build/findings/$t.log" 2>&1) || rc=$?
   echo "$rc" >"$build/findings/$t.rc"
   rm -rf "$scratch/$t"
 }
@@ -81,7 +84,9 @@ wait || true
 status=0
 for t in "${targets[@]}"; do
   rc="$(cat "$build/findings/$t.rc" 2>/dev/null || echo 1)"
-  runs="$(grep -oE 'stat::number_of_executed_units: *[0-9]+' "$build/findings/$t.log" | grep -oE '[0-9]+$' || echo '?')"
+  runs="$(grep -oE 'stat::number_of_executed_units: *[0-9]+' "$build/findings/$t.log" | grep -oE '[0-9]+$' || true)"
+  # fork mode counts in its progress lines
+  [ -n "$runs" ] || runs="$(grep -oE '^#[0-9]+' "$build/findings/$t.log" | tail -1 | tr -d '#')"
   files="$(ls "$build/findings/$t" 2>/dev/null | tr '\n' ' ')"
   if [ "$rc" = 0 ] && [ -z "$files" ]; then
     printf '%-12s ok       %s runs\n' "$t" "$runs"

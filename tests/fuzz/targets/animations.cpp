@@ -1,6 +1,6 @@
 // The animation table: the input as data/animations.csv, every entry looked up by its ID (the
-// on-demand ones load their sprite, a small stand-in or a missing file), the start group loaded,
-// the level group released, and everything freed.
+// on-demand ones load their sprite, a small stand-in or a missing file) and played forward and
+// reversed, the start group loaded, the level group released, and everything freed.
 
 #include <string>
 #include <vector>
@@ -21,8 +21,19 @@ int fuzzOne_animations(const uint8_t* data, size_t size)
         if (const cAnimationInfo* info = m.At(i))
             ids.push_back(info->mId);
     m.LoadGroupStart();
-    for (const std::string& id : ids)
-        m.GetAnimation(id.c_str());
+    for (const std::string& id : ids) {
+        cAnimation* anim = m.GetAnimation(id.c_str());
+        if (!anim)
+            continue;
+        // Played as the game plays it: from the start, forward and reversed, past its end.
+        for (bool reverse : {false, true}) {
+            anim->Set(ANIM_REVERSE, reverse);
+            resetAnim(anim);
+            for (int step = 0; step < 4; ++step)
+                updateAnim(anim, 25 + step * 997);
+            getAnimFrameTime(anim);
+        }
+    }
     m.UnloadGroupLevel();
     m.GetAnimation("missing animation");
     m.FreeAll();
