@@ -13,6 +13,10 @@ inline void fuzzWalkImage(cFileImage& img)
     if (w <= 0 || h <= 0 || w > IMG_MAX_SIZE || h > IMG_MAX_SIZE)
         return;
     const size_t pixels = static_cast<size_t>(w) * h;
+    // Past a few million pixels the loops only take longer (seconds under the sanitizers), they
+    // reach nothing new.
+    if (pixels > (size_t(1) << 22))
+        return;
     std::vector<uint16_t> rgb(pixels);
     std::vector<uint8_t> alpha(pixels);
     img.Convert(rgb.data(), 0, 2, w * 2, 5, 6, 5, 0, 11, 5, 0, 0, w, h);
