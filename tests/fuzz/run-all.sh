@@ -87,7 +87,9 @@ for t in "${targets[@]}"; do
   runs="$(grep -oE 'stat::number_of_executed_units: *[0-9]+' "$build/findings/$t.log" | grep -oE '[0-9]+$' || true)"
   # fork mode counts in its progress lines
   [ -n "$runs" ] || runs="$(grep -oE '^#[0-9]+' "$build/findings/$t.log" | tail -1 | tr -d '#')"
-  files="$(ls "$build/findings/$t" 2>/dev/null | tr '\n' ' ')"
+  count="$(ls "$build/findings/$t" 2>/dev/null | wc -l)"
+  files="$(ls "$build/findings/$t" 2>/dev/null | head -3 | tr '\n' ' ')"
+  [ "$count" -le 3 ] || files="$files(and $((count - 3)) more)"
   if [ "$rc" = 0 ] && [ -z "$files" ]; then
     printf '%-12s ok       %s runs\n' "$t" "$runs"
   else

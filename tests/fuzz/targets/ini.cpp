@@ -68,6 +68,12 @@ void exercise(const char* file, const std::string& text)
         cache.DeleteSection(file, sections[1].c_str());
     cache.EndBatch();
     cache.WriteFile(file);
+    // The writer puts a plain key where the reader finds it, whatever else the file holds (UTF-16
+    // files are read only: their writes are refused with a report).
+    cache.WriteString(file, "fuzzsection", "fuzzkey", "fuzzvalue");
+    const sIniSlot* slot = cache.Find(file);
+    if (slot && !slot->mWide && std::string(cache.GetString(file, "fuzzsection", "fuzzkey")) != "fuzzvalue")
+        __builtin_trap();
     // What was written reads back through the same paths.
     sections = cache.SectionNames(file);
     readAll(cache, file, sections, keys);
