@@ -2,6 +2,7 @@
 // every record and per-building query, and a few pairs past the table.
 
 #include <memory>
+#include <string>
 
 #include "engine/core/strutil.h"
 #include "map/mapsmanager.h"
@@ -63,4 +64,9 @@ int fuzzOne_mapbalance(const uint8_t* data, size_t size)
     return 0;
 }
 
-void fuzzSeeds_mapbalance(cSeedWriter& seeds) { fuzzPickSeeds(seeds, kFiles, kCount, ""); }
+void fuzzSeeds_mapbalance(cSeedWriter& seeds)
+{
+    fuzzPickSeeds(seeds, kFiles, kCount, "");
+    for (const char* name : {"balance_arcade.csv", "balance_casual.csv", "balance_bad_titles.csv", "balance_cursor.csv"})
+        seeds.Add(std::string("fixture-") + name, fuzzPickSeed(0, cSeedWriter::Source(std::string("tests/fixtures/tables/") + name)));
+}

@@ -2,6 +2,7 @@
 // others as shipped, each read as Load reads it, then every record and garage slot.
 
 #include <memory>
+#include <string>
 
 #include "map/mapobjectsmanager.h"
 #include "../support/fuzz_support.h"
@@ -40,4 +41,9 @@ int fuzzOne_mapobjects(const uint8_t* data, size_t size)
     return 0;
 }
 
-void fuzzSeeds_mapobjects(cSeedWriter& seeds) { fuzzPickSeeds(seeds, kFiles, kCount, ""); }
+void fuzzSeeds_mapobjects(cSeedWriter& seeds)
+{
+    fuzzPickSeeds(seeds, kFiles, kCount, "tests/fixtures/tables");
+    for (const char* name : {"cars_eleven.csv", "cars_no_id.csv"})
+        seeds.Add(std::string("fixture-") + name, fuzzPickSeed(0, cSeedWriter::Source(std::string("tests/fixtures/tables/") + name)));
+}

@@ -77,7 +77,7 @@ int fuzzOne_screen(const uint8_t* data, size_t size)
 
 void fuzzSeeds_screen(cSeedWriter& seeds)
 {
-    for (const char* folder : {"data/menu", "data/logo", "tests/fixtures/menu", "tests/fixtures/frontend"})
+    for (const char* folder : {"data/menu", "data/logo", "tests/fixtures/menu", "tests/fixtures/frontend", "tests/fixtures/ui"})
         for (const std::string& name : cSeedWriter::SourceFiles(folder, ".ini"))
             seeds.Add(name, cSeedWriter::Source(name));
 }
