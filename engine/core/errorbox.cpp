@@ -3,7 +3,11 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "engine/core/file.h"
 #include "engine/core/msgbox.h"
+
+#include <set>
+#include <string>
 
 void ErrorMessageBox(const char* format, ...)
 {
@@ -16,4 +20,22 @@ void ErrorMessageBox(const char* format, ...)
         va_end(args);
     }
     sysMessageBox(text, "Error", MSGBOX_ERROR);
+}
+
+bool ErrorMissingFileBox(const char* file)
+{
+    static std::set<std::string> shown;
+    if (!shown.insert(file ? file : "").second)
+        return false;
+    ErrorMessageBox("File \"%s\" not found!", file ? file : "");
+    return true;
+}
+
+void ErrorMissingSpriteBox(const char* name, const char* file)
+{
+    if (file && file[0] && !fileExists(file)) {
+        ErrorMissingFileBox(file);
+        return;
+    }
+    ErrorMessageBox("Sprite \"%s\" in \"%s\" not found!", name ? name : "", file ? file : "");
 }

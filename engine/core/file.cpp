@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/platform/plat_file.h"
 #include "engine/platform/plat_fs.h"
 
 namespace {
@@ -59,6 +60,18 @@ char* allocText(size_t size)
     return p;
 }
 
+// Regular files only: a FIFO would block the read for ever, a device could feed it without end.
+FileHandle openForLoad(const char* name)
+{
+    if (!name || !name[0])
+        return nullptr;
+    bool notRegular = false;
+    FileHandle f = platOpenRegularFile(platResolvePath(name), &notRegular);
+    if (notRegular)
+        logPrintf("fileLoad: \"%s\" is not a regular file\n", name);
+    return f;
+}
+
 } // namespace
 
 FileHandle fileOpen(const char* name, int mode)
@@ -66,6 +79,11 @@ FileHandle fileOpen(const char* name, int mode)
     if (!name || !name[0])
         return nullptr;
     return std::fopen(platResolvePath(name).c_str(), modeText(mode));
+}
+
+bool fileExists(const char* name)
+{
+    return name && name[0] && platFileExists(platResolvePath(name));
 }
 
 bool fileClose(FileHandle f)
@@ -116,16 +134,19 @@ int fileLoad(const char* name, char** out)
     if (!out)
         return 0;
     *out = nullptr;
-    FileHandle f = fileOpen(name, FILE_READ);
+    FileHandle f = openForLoad(name);
     if (!f)
         return 0;
     const int size = fileSize(f);
-    // A folder opens like a file and reports a huge size but gives no byte: nothing to allocate.
-    if (size <= 0 || std::fgetc(f) == EOF) {
+    if (size > FILE_LOAD_MAX) {
+        logPrintf("fileLoad: \"%s\" is larger than %d bytes\n", name, FILE_LOAD_MAX);
         fileClose(f);
         return 0;
     }
-    fileSeek(f, 0);
+    if (size <= 0) {
+        fileClose(f);
+        return 0;
+    }
     char* data = allocText(static_cast<size_t>(size));
     const int got = fileRead(f, data, size);
     fileClose(f);

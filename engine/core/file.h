@@ -16,11 +16,15 @@ constexpr int FILE_UPDATE = 3;
 
 // Largest unpacked size a 'z' file may declare.
 constexpr int FILE_UNPACK_MAX = 256 * 1024 * 1024;
+// Largest file fileLoad reads.
+constexpr int FILE_LOAD_MAX = 256 * 1024 * 1024;
 // Size of the 'z' header: 8 bytes not interpreted, 8 bytes of decimal digits.
 constexpr int FILE_PACK_HEADER = 16;
 
 // Null for a null or empty name or when the file cannot be opened.
 FileHandle fileOpen(const char* name, int mode);
+// Whether anything of that name is there (whatever it holds); false for a null or empty name.
+bool fileExists(const char* name);
 // False for a null handle.
 bool fileClose(FileHandle f);
 // Absolute offset from the start.
@@ -35,7 +39,8 @@ int fileWrite(FileHandle f, const void* buffer, int length);
 // Loads the whole file into a new buffer (*out, freed by the caller with memFree) and returns its
 // size. The buffer is followed by two 0 bytes not counted in the size, so 8-bit and UTF-16 text can
 // be read as terminated strings. Returns 0 and sets *out to null when nothing was loaded (missing or
-// empty file, malformed 'z' file).
+// empty file, malformed 'z' file). Only regular files are read, and none larger than FILE_LOAD_MAX:
+// anything else is refused unread, with a line in the error log.
 int fileLoad(const char* name, char** out);
 // Replaces the file with the buffer atomically (a temporary file in the same folder, flushed to disk,
 // renamed over the old one); a failed save leaves the old file whole. Returns the bytes written, 0

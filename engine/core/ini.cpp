@@ -158,14 +158,33 @@ std::vector<std::string> cIniCache::SectionNames(const char* file)
     while (pos < t.Len() && (t.At(pos) == ' ' || t.At(pos) == '\t'))
         ++pos;
     for (; pos < t.Len(); pos = t.NextLine(pos)) {
-        if (t.At(pos) != '[')
+        const int close = t.HeaderClose(pos);
+        if (close < 0)
             continue;
         std::string name;
-        for (++pos; pos < t.Len() && t.At(pos) != ']'; ++pos)
-            name += static_cast<char>(t.At(pos) & 0xFF);
+        for (int i = pos + 1; i < close; ++i)
+            name += static_cast<char>(t.At(i) & 0xFF);
         names.push_back(name);
     }
     return names;
+}
+
+bool cIniCache::HasSection(const char* file, const char* section)
+{
+    return textOf(*Slot(file)).FindSection(orEmpty(section)).mBody >= 0;
+}
+
+bool cIniCache::HasKey(const char* file, const char* section, const char* key)
+{
+    const cIniText t = textOf(*Slot(file));
+    const cIniText::sSection sec = t.FindSection(orEmpty(section));
+    return sec.mBody >= 0 && t.FindKey(sec.mBody, orEmpty(key)) >= 0;
+}
+
+int cIniCache::FirstStrangeLine(const char* file)
+{
+    const sIniSlot& s = *Slot(file);
+    return s.mWide ? -1 : textOf(s).FirstStrangeLine();
 }
 
 void cIniCache::GetSections(const char* file, char* buffer, size_t size)
@@ -214,9 +233,12 @@ bool cIniCache::Save(sIniSlot& slot)
 {
     slot.mDirty = false;
     const std::string path = platResolvePath(slot.mName.c_str());
-    if (platWriteFileAtomic(path, slot.mText, static_cast<size_t>(slot.mSize)))
+    std::string why;
+    if (platWriteFileAtomic(path, slot.mText, static_cast<size_t>(slot.mSize), &why))
         return true;
-    logPrintf("cannot write \"%s\"\n", slot.mName.c_str());
+    logPrintf("cannot write \"%s\": %s\n", slot.mName.c_str(), why.c_str());
+    ++mFailedSaves;
+    mLastFailure = {slot.mName, why};
     return false;
 }
 
@@ -228,6 +250,9 @@ void cIniCache::WriteString(const char* file, const char* section, const char* k
     sIniSlot& slot = *Slot(file);
     // Writes insert 8-bit text; a UTF-16 file would be corrupted.
     if (!ASSERT(!slot.mWide))
+        return;
+    // A header holds its name up to the first ']' on its line; any other name would not read back.
+    if (!CHECK_TEXT(!std::strpbrk(section, "]\r\n"), "section name without ']' or line break"))
         return;
     cIniText::sSection sec = textOf(slot).FindSection(section);
     if (sec.mBody < 0) {
@@ -243,8 +268,8 @@ void cIniCache::WriteString(const char* file, const char* section, const char* k
     const cIniText t = textOf(slot);
     const int at = t.FindKey(sec.mBody, key);
     if (at < 0) {
-        const int line = t.NextLine(sec.mBody);
-        Splice(slot, line, line, lineBreakBefore(slot, line) + key + "=" + orEmpty(value) + "\r\n");
+        const std::string line = std::string(key) + "=" + orEmpty(value) + "\r\n";
+        Splice(slot, sec.mBody, sec.mBody, lineBreakBefore(slot, sec.mBody) + line);
     } else {
         Splice(slot, at, t.NextLine(at), std::string(orEmpty(value)) + "\r\n");
     }
@@ -274,8 +299,8 @@ void cIniCache::DeleteSection(const char* file, const char* section)
     const cIniText::sSection sec = t.FindSection(orEmpty(section));
     if (sec.mBody < 0)
         return;
-    int end = t.NextLine(sec.mBody);
-    while (end < t.Len() && t.At(end) != '[')
+    int end = sec.mBody;
+    while (end < t.Len() && !t.IsHeader(end))
         end = t.NextLine(end);
     Splice(slot, sec.mHeader, end, std::string());
     Store(slot);
@@ -341,6 +366,11 @@ const char16_t* iniGetWString(const char* file, const char* key)
 void iniGetSections(const char* file, char* buffer, size_t size)
 {
     iniCache().GetSections(file, buffer, size);
+}
+bool iniHasSection(const char* file, const char* section) { return iniCache().HasSection(file, section); }
+bool iniHasKey(const char* file, const char* section, const char* key)
+{
+    return iniCache().HasKey(file, section, key);
 }
 void iniWriteString(const char* file, const char* section, const char* key, const char* value)
 {

@@ -46,6 +46,11 @@ public:
     void GetSections(const char* file, char* buffer, size_t size);
     // The same list without a size limit.
     std::vector<std::string> SectionNames(const char* file);
+    bool HasSection(const char* file, const char* section);
+    bool HasKey(const char* file, const char* section, const char* key);
+    // The first line of an 8-bit file that its writer would not have written, or -1 (see
+    // cIniText::FirstStrangeLine).
+    int FirstStrangeLine(const char* file);
 
     void WriteString(const char* file, const char* section, const char* key, const char* value);
     void WriteInt(const char* file, const char* section, const char* key, int value);
@@ -61,6 +66,14 @@ public:
     bool EndBatch();
 
     const std::array<sIniSlot, INI_SLOTS>& Slots() const { return mSlots; }
+
+    // Saves that failed since the cache was made, and the file and reason of the last one.
+    struct sSaveFailure {
+        std::string mFile;
+        std::string mWhy;
+    };
+    int FailedSaves() const { return mFailedSaves; }
+    const sSaveFailure& LastFailure() const { return mLastFailure; }
 
 private:
     sIniSlot* Slot(const char* file);
@@ -78,6 +91,8 @@ private:
     int mRingIndex = 0;
     int mDebug = 0;
     int mBatch = 0;
+    int mFailedSaves = 0;
+    sSaveFailure mLastFailure;
 };
 
 // The program's cache.
@@ -96,6 +111,8 @@ const char16_t* iniGetText(const char* file, const char* section, const char* ke
 // UTF-16 value of a key searched from the start of the file, before any section.
 const char16_t* iniGetWString(const char* file, const char* key);
 void iniGetSections(const char* file, char* buffer, size_t size);
+bool iniHasSection(const char* file, const char* section);
+bool iniHasKey(const char* file, const char* section, const char* key);
 void iniWriteString(const char* file, const char* section, const char* key, const char* value);
 void iniWriteInt(const char* file, const char* section, const char* key, int value);
 void iniWriteFloat(const char* file, const char* section, const char* key, float value);

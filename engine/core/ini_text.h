@@ -46,30 +46,41 @@ public:
         return n;
     }
 
+    // The one header rule of reader and writer: a line that begins with '[' and holds a ']'; the
+    // name lies between them and the rest of the line is ignored. A '[' line without ']' is no
+    // header. Returns the position of that ']', or -1.
+    int HeaderClose(int pos) const
+    {
+        if (pos >= mLen || At(pos) != '[')
+            return -1;
+        for (int q = pos + 1; q < mLen && At(q) != '\r' && At(q) != '\n'; ++q)
+            if (At(q) == ']')
+                return q;
+        return -1;
+    }
+    bool IsHeader(int pos) const { return HeaderClose(pos) >= 0; }
+
     struct sSection {
         int mHeader = -1; // the '[' of the header
-        int mBody = -1;   // right after its ']'
+        int mBody = -1;   // the start of the line after the header
     };
     sSection FindSection(const char* name) const
     {
         const int n = static_cast<int>(std::strlen(name));
         for (int pos = SkipBlanks(0); pos < mLen; pos = NextLine(pos)) {
-            if (At(pos) != '[')
-                continue;
-            const int end = pos + 1 + n;
-            if (Match(pos + 1, name) == n && end < mLen && At(end) == ']')
-                return {pos, end + 1};
+            if (HeaderClose(pos) == pos + 1 + n && Match(pos + 1, name) == n)
+                return {pos, NextLine(pos)};
         }
         return {};
     }
 
     // Start of the value of key (after '=' and the blanks and 0s that follow it), or -1. The
-    // search ends at the next section header.
+    // search starts at a line start and ends at the next section header.
     int FindKey(int start, const char* key) const
     {
         const int n = static_cast<int>(std::strlen(key));
         for (int pos = SkipBlanks(start); pos < mLen; pos = NextLine(pos)) {
-            if (At(pos) == '[')
+            if (IsHeader(pos))
                 return -1;
             if (Match(pos, key) != n)
                 continue;
@@ -81,6 +92,31 @@ public:
             while (q < mLen && (At(q) == '=' || At(q) == ' ' || At(q) == '\t' || At(q) == 0))
                 ++q;
             return q;
+        }
+        return -1;
+    }
+
+    // The first line the writer would not have written: a '[' line that is no header, a header
+    // with more than blanks after its ']', or a line that is neither a header nor holds '='.
+    // -1 when every line is one of the writer's.
+    int FirstStrangeLine() const
+    {
+        for (int pos = SkipBlanks(0); pos < mLen; pos = NextLine(pos)) {
+            const int end = LineEnd(pos);
+            const int close = HeaderClose(pos);
+            if (At(pos) == '[') {
+                if (close < 0)
+                    return pos;
+                for (int q = close + 1; q < end; ++q)
+                    if (At(q) != ' ' && At(q) != '\t')
+                        return pos;
+                continue;
+            }
+            bool hasEquals = false;
+            for (int q = pos; q < end && !hasEquals; ++q)
+                hasEquals = At(q) == '=';
+            if (!hasEquals)
+                return pos;
         }
         return -1;
     }

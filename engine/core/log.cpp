@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <vector>
 
@@ -32,12 +33,15 @@ std::string formatText(const char* format, va_list args)
     return std::string(buf.data(), static_cast<size_t>(n));
 }
 
+// Texts held before the log has its folder; more is dropped.
+constexpr size_t kHeldMax = 1 << 16;
+
 } // namespace
 
 void cErrorLog::Open()
 {
     std::lock_guard<std::recursive_mutex> guard(mLock);
-    if (mFile || mTried)
+    if (mFile || mTried || mHolding)
         return;
     mTried = true;
     mFile = fileOpen(mName.c_str(), FILE_WRITE);
@@ -48,6 +52,10 @@ void cErrorLog::Open()
 void cErrorLog::Write(const std::string& text)
 {
     std::lock_guard<std::recursive_mutex> guard(mLock);
+    if (mHolding && !mFile) {
+        mHeld.append(text, 0, kHeldMax - std::min(kHeldMax, mHeld.size()));
+        return;
+    }
     Open();
     if (!mFile || text.empty())
         return;
@@ -62,6 +70,32 @@ void cErrorLog::Close()
         fileClose(mFile);
         mFile = nullptr;
     }
+    if (mHolding) {
+        // A run that ends before its log had a folder leaves no log.
+        mHolding = false;
+        mHeld.clear();
+        mTried = true;
+    }
+}
+
+void cErrorLog::Hold()
+{
+    std::lock_guard<std::recursive_mutex> guard(mLock);
+    if (!mFile && !mTried)
+        mHolding = true;
+}
+
+void cErrorLog::SetFolder(const std::string& dir)
+{
+    std::lock_guard<std::recursive_mutex> guard(mLock);
+    if (mFile || mTried)
+        return;
+    mName = dir.empty() ? std::string("gerr.log") : dir + "/gerr.log";
+    mHolding = false;
+    std::string held;
+    held.swap(mHeld);
+    Open();
+    Write(held);
 }
 
 cErrorLog& errorLog()
@@ -85,3 +119,5 @@ void logPrintf(const char* format, ...)
 }
 
 void logClose() { errorLog().Close(); }
+void logHold() { errorLog().Hold(); }
+void logSetFolder(const std::string& dir) { errorLog().SetFolder(dir); }

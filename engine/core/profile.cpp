@@ -1,9 +1,12 @@
 #include "engine/core/profile.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/core/file.h"
 #include "engine/core/ini.h"
+#include "engine/core/log.h"
+#include "engine/core/msgbox.h"
 #include "engine/core/report.h"
 #include "engine/core/strutil.h"
 #include "engine/platform/plat_fs.h"
@@ -11,6 +14,14 @@
 namespace {
 
 const char* orEmpty(const char* s) { return s ? s : ""; }
+
+int lineOf(const sIniSlot& slot, int pos)
+{
+    int line = 1;
+    for (int i = 0; i < pos && i < slot.mSize; ++i)
+        line += slot.mText[i] == '\n';
+    return line;
+}
 
 } // namespace
 
@@ -45,6 +56,54 @@ void cProfileStore::InitPath(const char* gameIni)
     mDir = platResolvePath(mDir.c_str());
     platMakeDirs(mDir);
     mFile = mDir + "/profile.ini";
+    mChecked = false;
+}
+
+void cProfileStore::RemoveStaleTemps()
+{
+    if (mFile.empty())
+        return;
+    const int removed = platRemoveStaleTemps(mFile) + platRemoveStaleTemps(mFile + ".bad");
+    if (removed > 0)
+        logPrintf("removed %d temporary file(s) of an interrupted save in %s\n", removed, mDir.c_str());
+}
+
+void cProfileStore::KeepDamagedCopy()
+{
+    if (mChecked)
+        return;
+    mChecked = true;
+    const int strange = Cache().FirstStrangeLine(mFile.c_str());
+    const sIniSlot* slot = Cache().Find(mFile.c_str());
+    if (strange < 0 || !slot)
+        return;
+    const std::string copy = mFile + ".bad";
+    std::string why;
+    if (platWriteFileAtomic(copy, slot->mText, static_cast<size_t>(slot->mSize), &why))
+        logPrintf("%s cannot be read as it was written (line %d): a copy is kept as %s\n", mFile.c_str(),
+                  lineOf(*slot, strange), copy.c_str());
+    else
+        logPrintf("%s cannot be read as it was written (line %d), and no copy could be kept: %s\n",
+                  mFile.c_str(), lineOf(*slot, strange), why.c_str());
+}
+
+template <class F> void cProfileStore::Saving(F write)
+{
+    KeepDamagedCopy();
+    const int failedBefore = Cache().FailedSaves();
+    write();
+    const cIniCache::sSaveFailure& failure = Cache().LastFailure();
+    if (Cache().FailedSaves() == failedBefore || cmpNoCase(failure.mFile.c_str(), mFile.c_str()) != 0)
+        return;
+    logPrintf("Progress cannot be saved: %s\n", failure.mWhy.c_str());
+    if (mSaveFailed)
+        return;
+    // Once per run: a player on a read-only home can still play. The log may be as unwritable as
+    // the profile, so the reason goes to stderr too.
+    mSaveFailed = true;
+    std::fprintf(stderr, "quarter: progress cannot be saved: %s\n", failure.mWhy.c_str());
+    const std::string text = "Progress cannot be saved: the game cannot write to the folder " + mDir + ".";
+    sysMessageBox(text.c_str(), "Error", MSGBOX_ERROR);
 }
 
 bool cProfileStore::Select(const char* name)
@@ -54,8 +113,14 @@ bool cProfileStore::Select(const char* name)
     std::string section(name);
     if (!ASSERT(section.size() <= PROFILE_NAME_MAX))
         section.resize(PROFILE_NAME_MAX);
+    // A section header ends at its first ']': such a name could be written but never read back.
+    if (section.find_first_of("]\r\n") != std::string::npos) {
+        logPrintf("\"%s\" cannot name a section of profile.ini\n", section.c_str());
+        mCurrent.clear();
+        return false;
+    }
     mCurrent = section;
-    Cache().WriteString(mFile.c_str(), mCurrent.c_str(), "main_name", mCurrent.c_str());
+    Saving([&] { Cache().WriteString(mFile.c_str(), mCurrent.c_str(), "main_name", mCurrent.c_str()); });
     return true;
 }
 
@@ -73,7 +138,7 @@ void cProfileStore::Delete(const char* name)
 {
     if (!name || !name[0])
         return;
-    Cache().DeleteSection(mFile.c_str(), name);
+    Saving([&] { Cache().DeleteSection(mFile.c_str(), name); });
     if (!mCurrent.empty() && cmpNoCase(mCurrent.c_str(), name) == 0)
         mCurrent.clear();
 }
@@ -120,24 +185,35 @@ void cProfileStore::GetString(const char* group, const char* key, char* buffer, 
 void cProfileStore::SetInt(const char* group, const char* key, int value)
 {
     if (!mCurrent.empty())
-        Cache().WriteInt(mFile.c_str(), mCurrent.c_str(), profileKey(group, key).c_str(), value);
+        Saving([&] {
+            Cache().WriteInt(mFile.c_str(), mCurrent.c_str(), profileKey(group, key).c_str(), value);
+        });
 }
 
 void cProfileStore::SetFloat(const char* group, const char* key, float value)
 {
     if (!mCurrent.empty())
-        Cache().WriteFloat(mFile.c_str(), mCurrent.c_str(), profileKey(group, key).c_str(), value);
+        Saving([&] {
+            Cache().WriteFloat(mFile.c_str(), mCurrent.c_str(), profileKey(group, key).c_str(), value);
+        });
 }
 
 void cProfileStore::SetString(const char* group, const char* key, const char* value)
 {
     if (!mCurrent.empty())
-        Cache().WriteString(mFile.c_str(), mCurrent.c_str(), profileKey(group, key).c_str(),
-                            orEmpty(value));
+        Saving([&] {
+            const std::string k = profileKey(group, key);
+            Cache().WriteString(mFile.c_str(), mCurrent.c_str(), k.c_str(), orEmpty(value));
+        });
 }
 
 void cProfileStore::BeginBatch() { Cache().BeginBatch(); }
-bool cProfileStore::EndBatch() { return Cache().EndBatch(); }
+bool cProfileStore::EndBatch()
+{
+    bool ok = true;
+    Saving([&] { ok = Cache().EndBatch(); });
+    return ok;
+}
 
 cProfileStore& profileStore()
 {
@@ -179,3 +255,4 @@ void profileSetString(const char* group, const char* key, const char* value)
 }
 void profileBeginBatch() { profileStore().BeginBatch(); }
 bool profileEndBatch() { return profileStore().EndBatch(); }
+void profileRemoveStaleTemps() { profileStore().RemoveStaleTemps(); }

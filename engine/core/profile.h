@@ -36,15 +36,28 @@ public:
     void BeginBatch();
     bool EndBatch();
 
+    // Removes the temporaries of saves that a killed run left in the folder; call it at start-up
+    // while no other instance runs.
+    void RemoveStaleTemps();
+    // True once a save of profile.ini failed in this store's life (the player has been told).
+    bool SaveFailed() const { return mSaveFailed; }
+
 private:
     cIniCache& Cache() const;
     // The stored value, or null without a current profile.
     const char* Value(const char* group, const char* key);
+    // Runs a write; a failed save of profile.ini is logged and told to the player once.
+    template <class F> void Saving(F write);
+    // Before the first write: a profile.ini that the writer would not have written is kept as
+    // profile.ini.bad, so whatever the reader misses can still be found.
+    void KeepDamagedCopy();
 
     cIniCache* mCache;
     std::string mDir;
     std::string mFile;
     std::string mCurrent;
+    bool mChecked = false;
+    bool mSaveFailed = false;
 };
 
 // The folder-name rule: every byte below 'A' (unsigned) becomes a blank.
@@ -72,3 +85,4 @@ void profileSetString(const char* group, const char* key, const char* value);
 // Many writes, one save: writes between Begin and End (they nest) save profile.ini once at End.
 void profileBeginBatch();
 bool profileEndBatch();
+void profileRemoveStaleTemps();

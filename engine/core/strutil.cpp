@@ -1,5 +1,9 @@
 #include "engine/core/strutil.h"
 
+#include <cstdlib>
+
+#include "engine/core/report.h"
+
 namespace {
 
 int foldChar(char c)
@@ -10,6 +14,19 @@ int foldChar(char c)
 }
 
 } // namespace
+
+int strToIntClamped(const char* text, int lo, int hi)
+{
+    if (hi < lo)
+        hi = lo;
+    // strtoll saturates at the long long range, wider than int, so a number past int still compares
+    const long long v = text ? std::strtoll(text, nullptr, 10) : 0;
+    if (v < lo || v > hi) {
+        CHECK_TEXT(false, "number out of range");
+        return v < lo ? lo : hi;
+    }
+    return static_cast<int>(v);
+}
 
 int cmpNoCase(const char* a, const char* b)
 {

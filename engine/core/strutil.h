@@ -2,11 +2,17 @@
 // Name comparison and UTF-16 text helpers. Display text is UTF-16 (0-terminated 16-bit units);
 // names, keys and file names are 8-bit.
 
+#include <climits>
 #include <cstddef>
 
 // ASCII case-insensitive compare: -1, 0 or 1; a null pointer gives 1. Only 'a'..'z' fold; other
 // bytes compare as signed 8-bit values, so bytes 0x80 and above sort before letters.
 int cmpNoCase(const char* a, const char* b);
+
+// Leading-digits conversion of a data cell (blanks, an optional sign, digits; no digits gives 0),
+// held to lo..hi: a number outside, also one past the int range, is reported as
+// "number out of range" and gives the nearer bound. A null text reads as 0.
+int strToIntClamped(const char* text, int lo = INT_MIN, int hi = INT_MAX);
 
 // Number of units before the terminator.
 int u16len(const char16_t* text);

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/msgbox.h"
 #include "engine/gfx/blit_loops.h"
+#include "engine/gfx/blit_run.h"
 #include "engine/gfx/blit_pixel.h"
 #include "engine/gfx/display.h"
 #include "engine/gfx/sprite.h"
@@ -71,6 +72,14 @@ bool clipAxis(int pos, int size, bool stretch, int src, int srcSize, int32_t ste
     const int64_t end = std::min<int64_t>(pos + len, hi);
     if (first >= end)
         return false;
+    if (!out.mMirrored && step == 0x10000)
+    {
+        // Unscaled, the usual case: the start never passes the last one that stays inside.
+        out.mFirst = static_cast<int>(first);
+        out.mCount = static_cast<int>(end - first);
+        out.mSrcStart = static_cast<int>(src + (first - pos));
+        return true;
+    }
     int64_t start = src;
     if (!out.mMirrored && pos < lo)
         start = src + ((static_cast<int64_t>(lo - pos) * step) >> 16);
@@ -84,6 +93,23 @@ bool clipAxis(int pos, int size, bool stretch, int src, int srcSize, int32_t ste
     out.mCount = static_cast<int>(end - first);
     out.mSrcStart = static_cast<int>(start);
     return true;
+}
+
+// The source side of a job: the frame's first rows of pixels and plane.
+void setSource(sBlitJob& job, CSpriteExt* src, int frame)
+{
+    // Most draws are of a single-frame sprite or frame 0: no divisions.
+    const bool firstRows = src->mFrames == 1 || (frame == 0 && src->mFrames > 0);
+    const int frameRow = firstRows ? 0 : grSpriteFrameRow(src, frame);
+    job.mSrcPitch = src->mPitch;
+    job.mSrc = reinterpret_cast<const uint8_t*>(src->mPixels) + static_cast<ptrdiff_t>(frameRow) * job.mSrcPitch;
+    if (src->mAlpha)
+    {
+        job.mAlphaPitch = src->mWidth;
+        job.mAlphaPlane = src->mAlpha + static_cast<ptrdiff_t>(frameRow) * job.mAlphaPitch;
+    }
+    job.mPalette = src->mPalette;
+    job.mTransparentBlack = src->IsTransparentBlack();
 }
 
 void blitRequest(const sBlitRequest& rq, bool stretch)
@@ -116,7 +142,6 @@ void blitRequest(const sBlitRequest& rq, bool stretch)
     if (!dst->mPixels || !src->mPixels)
         return;
     const ptrdiff_t dstPitch = dst->mPitch / 2;
-    const int frameRow = grSpriteFrameRow(src, rq.mFrame);
 
     sBlitJob job;
     const int dstCol = cx.mMirrored ? cx.mFirst + cx.mCount - 1 : cx.mFirst;
@@ -126,19 +151,11 @@ void blitRequest(const sBlitRequest& rq, bool stretch)
     job.mDstColStep = cx.mMirrored ? -1 : 1;
     job.mCols = cx.mCount;
     job.mRows = cy.mCount;
-    job.mSrcPitch = src->mPitch;
-    job.mSrc = reinterpret_cast<const uint8_t*>(src->mPixels) + static_cast<ptrdiff_t>(frameRow) * job.mSrcPitch;
-    if (src->mAlpha)
-    {
-        job.mAlphaPitch = src->mWidth;
-        job.mAlphaPlane = src->mAlpha + static_cast<ptrdiff_t>(frameRow) * job.mAlphaPitch;
-    }
-    job.mPalette = src->mPalette;
+    setSource(job, src, rq.mFrame);
     job.mU = cx.mSrcStart * 65536;
     job.mXStep = xStep;
     job.mV = cy.mSrcStart * 65536;
     job.mYStep = yStep;
-    job.mTransparentBlack = src->IsTransparentBlack();
     if (!blitRun(job, mode, rq.mColor))
         reportUnknownMaterial(mode);
 }
@@ -148,3 +165,51 @@ void blitRequest(const sBlitRequest& rq, bool stretch)
 void grBlit(const sBlitRequest& request) { blitRequest(request, false); }
 
 void grBlitStretch(const sBlitRequest& request) { blitRequest(request, true); }
+
+cBlitRun::cBlitRun(sMaterial mode, CSprite* source, uint32_t colour, int frame)
+    : mMode(mode), mColour(colour), mSource(grSpriteExt(source))
+{
+    CSpriteExt* dst = grSpriteExt(grGetScreen());
+    if (!dst || !mSource || !simplifyMode(mMode, colour, mSource->mAlpha != nullptr))
+        return;
+    mClip = grClipRect(dst);
+    grSpriteLock(dst);
+    grSpriteLock(mSource);
+    if (!dst->mPixels || !mSource->mPixels || mClip.IsEmpty())
+        return;
+    mDst = dst->mPixels;
+    mDstPitch = dst->mPitch / 2;
+    setSource(mJob, mSource, frame);
+    mJob.mXStep = 0x10000;
+    mJob.mYStep = 0x10000;
+    mJob.mDstColStep = 1;
+    mJob.mDstRowStep = mDstPitch;
+}
+
+void cBlitRun::Draw(int x, int y, int w, int h, int sx, int sy)
+{
+    if (!mDst || w <= 0 || h <= 0)
+        return;
+    if (sx < 0 || sy < 0)
+    {
+        logPrintf("WARNING: grDraw() have problem with region (%d,%d) from Sprite(%s, %d, %d).\n", sx, sy,
+                  mSource->mFileName.c_str(), mSource->mWidth, mSource->mHeight);
+        return;
+    }
+    // Cut to the frame as grDrawPart does, then to the clip.
+    w = std::min(w, mSource->mWidth - sx);
+    h = std::min(h, mSource->mHeight - sy);
+    const int x1 = std::max(x, mClip.mX1), y1 = std::max(y, mClip.mY1);
+    const int x2 = static_cast<int>(std::min<int64_t>(int64_t{x} + w, mClip.mX2));
+    const int y2 = static_cast<int>(std::min<int64_t>(int64_t{y} + h, mClip.mY2));
+    if (x1 >= x2 || y1 >= y2)
+        return;
+    sBlitJob job = mJob;
+    job.mDst = mDst + y1 * mDstPitch + x1;
+    job.mCols = x2 - x1;
+    job.mRows = y2 - y1;
+    job.mU = (sx + x1 - x) * 65536;
+    job.mV = (sy + y1 - y) * 65536;
+    if (!blitRun(job, mMode, mColour))
+        reportUnknownMaterial(mMode);
+}

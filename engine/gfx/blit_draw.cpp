@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/gfx/blit_pixel.h"
 #include "engine/gfx/display.h"
+#include "engine/gfx/drawlistener.h"
 #include "engine/gfx/sprite.h"
 
 #include <algorithm>
@@ -60,6 +61,7 @@ void grDrawSprite(int x, int y, CSprite* sprite, int frame) { grDrawSpriteMode(G
 
 void grDrawSpriteMode(sMaterial mode, int x, int y, CSprite* sprite, int frame)
 {
+    if (gb_DrawListener) grNotifySpriteWhole(mode, x, y, sprite, frame);
     if (!sprite)
         return;
     const int w = sprite->mWidth, h = sprite->mHeight;
@@ -68,6 +70,7 @@ void grDrawSpriteMode(sMaterial mode, int x, int y, CSprite* sprite, int frame)
 
 void grDrawPart(int x, int y, int w, int h, CSprite* sprite, int sx, int sy, int frame)
 {
+    if (gb_DrawListener) grNotifyPart(x, y, w, h, sprite, sx, sy, frame);
     if (!sprite)
         return;
     if (sx < 0 || sy < 0)
@@ -92,18 +95,21 @@ void grDrawPart(int x, int y, int w, int h, CSprite* sprite, int sx, int sy, int
 
 void grDraw(int x, int y, int dw, int dh, CSprite* sprite, int sx, int sy, int sw, int sh, int frame)
 {
+    if (gb_DrawListener) grNotifySprite(GR_MODE_COPY, x, y, dw, dh, sprite, sx, sy, sw, sh, GR_COLOR_WHITE, frame);
     drawChecked(GR_MODE_COPY, x, y, dw, dh, sprite, sx, sy, sw, sh, GR_COLOR_WHITE, frame);
 }
 
 void grDrawMode(sMaterial mode, int x, int y, int dw, int dh, CSprite* sprite, int sx, int sy, int sw, int sh,
                 int frame)
 {
+    if (gb_DrawListener) grNotifySprite(mode, x, y, dw, dh, sprite, sx, sy, sw, sh, GR_COLOR_WHITE, frame);
     drawChecked(mode, x, y, dw, dh, sprite, sx, sy, sw, sh, GR_COLOR_WHITE, frame);
 }
 
 void grDrawColor(sMaterial mode, int x, int y, int dw, int dh, CSprite* sprite, int sx, int sy, int sw, int sh,
                  uint32_t colour, int frame)
 {
+    if (gb_DrawListener) grNotifySprite(mode, x, y, dw, dh, sprite, sx, sy, sw, sh, colour, frame);
     if (pxAlpha(colour) < PX_SKIP_ALPHA)
         return;
     drawChecked(mode, x, y, dw, dh, sprite, sx, sy, sw, sh, colour, frame);

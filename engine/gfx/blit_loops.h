@@ -25,5 +25,10 @@ struct sBlitJob {
     bool mTransparentBlack = false;
 };
 
+// Tests: off runs every row through the scalar loops, the reference the SIMD rows are checked
+// against (the blended fill too); returns the previous setting.
+bool blitSetSimd(bool on);
+bool blitSimd();
+
 // Runs the loop of an already simplified mode; false when the mode has none.
 bool blitRun(const sBlitJob& job, sMaterial mode, uint32_t colour);

@@ -1,7 +1,9 @@
 #include "engine/gfx/blit.h"
 
+#include "engine/gfx/blit_loops.h"
 #include "engine/gfx/blit_pixel.h"
 #include "engine/gfx/display.h"
+#include "engine/gfx/drawlistener.h"
 #include "engine/gfx/sprite.h"
 
 #include <algorithm>
@@ -9,6 +11,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -38,16 +44,47 @@ void fillOpaque(const sTarget& t, int x1, int y1, int x2, int y2, uint16_t c)
         std::fill_n(t.mPixels + y * t.mPitch + x1, x2 - x1, c);
 }
 
+#if defined(__SSE2__)
+// Eight pixels of the blended fill: per channel (d x keep + s x a) >> 8, the same as the lanes
+// of the scalar loop (no channel's sum reaches 16 bits).
+int fillBlendRow8(uint16_t* p, int n, uint16_t c, int a)
+{
+    const __m128i keep = _mm_set1_epi16(static_cast<int16_t>(255 - a));
+    const __m128i m5 = _mm_set1_epi16(0x1F), m6 = _mm_set1_epi16(0x3F);
+    const __m128i sr = _mm_set1_epi16(static_cast<int16_t>((c >> 11) * a));
+    const __m128i sg = _mm_set1_epi16(static_cast<int16_t>(((c >> 5) & 0x3F) * a));
+    const __m128i sb = _mm_set1_epi16(static_cast<int16_t>((c & 0x1F) * a));
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+    {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        auto mix = [&](__m128i dc, __m128i sc) {
+            return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(dc, keep), sc), 8);
+        };
+        const __m128i r = mix(_mm_srli_epi16(d, 11), sr);
+        const __m128i g = _mm_and_si128(mix(_mm_and_si128(_mm_srli_epi16(d, 5), m6), sg), m6);
+        const __m128i b = _mm_and_si128(mix(_mm_and_si128(d, m5), sb), m5);
+        const __m128i out = _mm_or_si128(_mm_or_si128(_mm_slli_epi16(r, 11), _mm_slli_epi16(g, 5)), b);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), out);
+    }
+    return i;
+}
+#else
+int fillBlendRow8(uint16_t*, int, uint16_t, int) { return 0; }
+#endif
+
 // Weights 255 - a and a over 256, as the fill has always mixed.
 void fillBlend(const sTarget& t, int x1, int y1, int x2, int y2, uint32_t colour)
 {
     const int a = pxAlpha(colour);
-    const uint64_t src = pxSpread(pxFromArgb(colour)) * static_cast<uint64_t>(a);
+    const uint16_t c = pxFromArgb(colour);
+    const uint64_t src = pxSpread(c) * static_cast<uint64_t>(a);
     const uint64_t keep = static_cast<uint64_t>(255 - a);
     for (int y = y1; y < y2; ++y)
     {
-        uint16_t* p = t.mPixels + y * t.mPitch;
-        for (int x = x1; x < x2; ++x)
+        uint16_t* p = t.mPixels + y * t.mPitch + x1;
+        const int n = x2 - x1;
+        for (int x = blitSimd() ? fillBlendRow8(p, n, c, a) : 0; x < n; ++x)
             p[x] = pxPack((pxSpread(p[x]) * keep + src) >> 8);
     }
 }
@@ -65,6 +102,7 @@ void plot(const sTarget& t, int x, int y, uint16_t c, int a)
 
 void grFillRect(int x1, int y1, int x2, int y2, uint32_t colour)
 {
+    if (gb_DrawListener) grNotifyFill(x1, y1, x2, y2, colour);
     const sTarget t = lockScreen();
     if (!t.mPixels)
         return;
@@ -83,6 +121,7 @@ void grFillRect(int x1, int y1, int x2, int y2, uint32_t colour)
 
 void grLine(int x1, int y1, int x2, int y2, uint32_t colour)
 {
+    if (gb_DrawListener) grNotifyLine(x1, y1, x2, y2, colour);
     const sTarget t = lockScreen();
     const int a = pxAlpha(colour);
     if (!t.mPixels || a == 0)

@@ -74,7 +74,9 @@ void grInit(int width, int height, int bpp, int fullScreen, void* window)
     if (!s.mScreen->mSurface)
         createScreenSurface(*s.mScreen, width, height);
     openPresenter(*s.mScreen);
-    platDisplaySetVSync(s.mSync != 0 && fullScreen > 0);
+    // Presenting with the retrace lets an idle game rest; headless runs present as fast as they
+    // can unless asked for sync in full screen.
+    platDisplaySetVSync((s.mSync != 0 && fullScreen > 0) || !platIsHeadless());
     s.mFullScreen = fullScreen;
     platSetFullScreenFlag((platFullScreenFlag() & ~1) | (fullScreen ? 1 : 0));
 }

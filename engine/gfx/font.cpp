@@ -3,6 +3,8 @@
 #include "engine/core/file.h"
 #include "engine/core/log.h"
 #include "engine/core/msgbox.h"
+#include "engine/gfx/blit_run.h"
+#include "engine/gfx/drawlistener.h"
 #include "engine/gfx/spriteregistry.h"
 
 #include <algorithm>
@@ -92,6 +94,7 @@ void drawText(CGraphFont* font, int x, int y, const Char* text, int state, int h
     else if (vAlign > 0)
         y -= h;
     const int pageRow = font->PageRow(state);
+    cBlitRun glyphs(GR_MODE_COPY, font, GR_COLOR_WHITE, 0);
     for (const Char* p = text; *p != 0; ++p)
     {
         const unsigned c = unit(*p);
@@ -105,7 +108,7 @@ void drawText(CGraphFont* font, int x, int y, const Char* text, int state, int h
         const uint16_t m = font->mGlyphMetric[c];
         const sGlyphPos g = font->mGlyphPos[c];
         const int offset = fontGlyphOffset(m), w = fontGlyphWidth(m);
-        grDrawPart(x + offset, y, w, h, font, g.mX, pageRow + g.mY, 0);
+        glyphs.Draw(x + offset, y, w, h, g.mX, pageRow + g.mY);
         x += offset + w + fontGlyphKerning(m);
     }
 }
@@ -270,22 +273,26 @@ int grTextWidthW(const CGraphFont* font, const char16_t* text, int count) { retu
 
 void grText(CGraphFont* font, int x, int y, const char* text, int state, int hAlign, int vAlign)
 {
+    if (gb_DrawListener) grNotifyText(font, x, y, text, state, hAlign, vAlign);
     drawText(font, x, y, text, state, hAlign, vAlign);
 }
 
 void grTextW(CGraphFont* font, int x, int y, const char16_t* text, int state, int hAlign, int vAlign)
 {
+    if (gb_DrawListener) grNotifyText(font, x, y, text, state, hAlign, vAlign);
     drawText(font, x, y, text, state, hAlign, vAlign);
 }
 
 void grTextScaled(sMaterial mode, CGraphFont* font, int x, int y, float sx, float sy, const char* text,
                   uint32_t colour, int state, int hAlign, int vAlign)
 {
+    if (gb_DrawListener) grNotifyText(mode, font, x, y, sx, sy, text, colour, state, hAlign, vAlign);
     drawTextScaled(mode, font, x, y, sx, sy, text, colour, state, hAlign, vAlign);
 }
 
 void grTextScaledW(sMaterial mode, CGraphFont* font, int x, int y, float sx, float sy, const char16_t* text,
                    uint32_t colour, int state, int hAlign, int vAlign)
 {
+    if (gb_DrawListener) grNotifyText(mode, font, x, y, sx, sy, text, colour, state, hAlign, vAlign);
     drawTextScaled(mode, font, x, y, sx, sy, text, colour, state, hAlign, vAlign);
 }

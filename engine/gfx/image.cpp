@@ -25,7 +25,7 @@ int cFileImage::LoadFileToMemory(const char* name)
     int size = fileLoad(name, &data);
     if (size <= 0) {
         Free();
-        mWidth = mHeight = 0;
+        mWidth = mHeight = mBpp = 0;
         return 1;
     }
     return LoadFromMemory(data, size);

@@ -80,6 +80,11 @@ void installSource(sJpegDecode* d, const uint8_t* data, int size)
     d->mInfo.src = &s;
 }
 
+bool sizeFits(JDIMENSION width, JDIMENSION height)
+{
+    return width >= 1 && width <= JDIMENSION(IMG_MAX_SIZE) && height >= 1 && height <= JDIMENSION(IMG_MAX_SIZE);
+}
+
 // Runs the whole decode; false when libjpeg gave up (or the size is past what sprites hold).
 bool jpegDecode(sJpegDecode* d, const uint8_t* data, int size)
 {
@@ -92,16 +97,21 @@ bool jpegDecode(sJpegDecode* d, const uint8_t* data, int size)
     jpeg_create_decompress(&d->mInfo);
     installSource(d, data, size);
     jpeg_read_header(&d->mInfo, TRUE);
+    // The decoder sizes its buffers by the header (a progressive file's whole coefficient array
+    // among them), so a size past the limit is refused before it starts.
+    if (!sizeFits(d->mInfo.image_width, d->mInfo.image_height)) {
+        jpeg_destroy_decompress(&d->mInfo);
+        return false;
+    }
     jpeg_start_decompress(&d->mInfo);
+    if (!sizeFits(d->mInfo.output_width, d->mInfo.output_height)) {
+        jpeg_destroy_decompress(&d->mInfo);
+        return false;
+    }
     d->mWidth = static_cast<int>(d->mInfo.output_width);
     d->mHeight = static_cast<int>(d->mInfo.output_height);
     d->mBpp = 8 * d->mInfo.num_components;
     d->mComponents = d->mInfo.output_components;
-    if (d->mWidth < 1 || d->mWidth > IMG_MAX_SIZE || d->mHeight < 1 || d->mHeight > IMG_MAX_SIZE) {
-        d->mWidth = d->mHeight = 0;
-        jpeg_destroy_decompress(&d->mInfo);
-        return false;
-    }
     size_t stride = static_cast<size_t>(d->mWidth) * d->mComponents;
     d->mPixels = static_cast<uint8_t*>(memAlloc(stride * d->mHeight));
     while (d->mInfo.output_scanline < d->mInfo.output_height) {
@@ -143,14 +153,15 @@ int cJPGImage::LoadFromMemory(char* buffer, int size)
         return 1;
     }
     auto* d = new sJpegDecode;
-    bool ok = jpegDecode(d, reinterpret_cast<const uint8_t*>(buffer), size);
-    mWidth = d->mWidth;
-    mHeight = d->mHeight;
-    mBpp = d->mBpp;
-    mComponents = d->mComponents;
+    const bool ok = jpegDecode(d, reinterpret_cast<const uint8_t*>(buffer), size);
     if (ok) {
+        mWidth = d->mWidth;
+        mHeight = d->mHeight;
+        mBpp = d->mBpp;
+        mComponents = d->mComponents;
         mPixels = d->mPixels;
     } else {
+        // a decode that gave up half way leaves no size behind, so no blank sprite of that size is made
         memFree(d->mPixels);
         Free();
     }

@@ -113,6 +113,7 @@ void CSpriteExt::Load()
     mRef &= ~1;
     char* data = nullptr;
     int size = fileLoad(mFileName.c_str(), &data);
+    bool unknownFormat = false;
     if (size > 0) {
         cFileImage* img = imgCreateByExt(mFileName.c_str());
         if (img) {
@@ -121,6 +122,7 @@ void CSpriteExt::Load()
             delete img;
         } else {
             sysMessageBox(mFileName.c_str(), "unknown file format", MSGBOX_ERROR);
+            unknownFormat = true;
             memFree(data);
         }
     } else if (mWidth > 0 && mHeight > 0) {
@@ -130,8 +132,10 @@ void CSpriteExt::Load()
     }
     if (!mMaskPath.empty())
         LoadMask();
-    if (mWidth == 0)
-        sysMessageBox(mFileName.c_str(), "file not found", MSGBOX_ERROR);
+    // the box says what went wrong: a file that is there but gives no image is damaged
+    if (mWidth == 0 && !unknownFormat)
+        sysMessageBox(mFileName.c_str(), fileExists(mFileName.c_str()) ? "damaged" : "file not found",
+                      MSGBOX_ERROR);
     mClipX1 = mClipY1 = 0;
     mClipX2 = mWidth;
     mClipY2 = mHeight;
@@ -143,6 +147,8 @@ void CSpriteExt::LoadMask()
     if (!img)
         return;
     if (img->Load(mMaskPath.c_str()) != 0) { // most sprites have no mask file
+        if (fileExists(mMaskPath.c_str()))
+            sysMessageBox(mMaskPath.c_str(), "damaged", MSGBOX_ERROR);
         delete img;
         return;
     }

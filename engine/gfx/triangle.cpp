@@ -3,6 +3,7 @@
 #include "engine/core/report.h"
 #include "engine/gfx/blit_pixel.h"
 #include "engine/gfx/display.h"
+#include "engine/gfx/drawlistener.h"
 #include "engine/gfx/sprite.h"
 
 #include <algorithm>
@@ -203,6 +204,7 @@ int64_t roundVertex(float f)
 void grDrawTriangle(sMaterial mode, float x0, float y0, float x1, float y1, float x2, float y2, CSprite* sprite,
                     float u0, float v0, float u1, float v1, float u2, float v2, const uint32_t* colour, int frame)
 {
+    if (gb_DrawListener) grNotifyTriangle(mode, x0, y0, x1, y1, x2, y2, sprite, u0, v0, u1, v1, u2, v2, colour, frame);
     const uint32_t m = mode.Value();
     if (m != kModeAlpha && m != kModeMulPlane && m != kModeAddMul)
         return;

@@ -7,14 +7,19 @@
 
 // ---- Start and end ----
 
-// Starts SDL (video, events, joystick) with our hints. Headless runs (SDL's dummy or offscreen video
-// driver) keep the recording message-box sink; otherwise the real SDL box is installed as the sink.
+// Starts SDL (video, events, joystick) with our hints, and ignores SIGXFSZ (a write past the file-size
+// limit then fails as a short write). Headless runs (SDL's dummy or offscreen video driver) keep the
+// recording message-box sink; otherwise the real SDL box is installed as the sink.
 bool platInit(bool headless);
 // Closes the joystick, the window and SDL; safe to call more than once.
 void platQuit();
 bool platIsHeadless();
 // True when SDL_VIDEODRIVER asks for the dummy or offscreen driver.
 bool platDetectHeadless();
+// True when the environment names a display (DISPLAY, WAYLAND_DISPLAY) or a video driver.
+bool platDisplayNamed();
+// SDL's text for the last failure.
+std::string platLastError();
 
 // ---- Data root ----
 

@@ -34,6 +34,14 @@ void platBenchSetBlackTransparent(sBenchSurface* surface)
         SDL_SetColorKey(surface->mSurface, SDL_TRUE, 0);
 }
 
+void platBenchSetAlphaMod(sBenchSurface* surface, int alpha)
+{
+    if (!surface)
+        return;
+    SDL_SetSurfaceAlphaMod(surface->mSurface, static_cast<Uint8>(alpha));
+    SDL_SetSurfaceBlendMode(surface->mSurface, SDL_BLENDMODE_BLEND);
+}
+
 void platBenchBlit(sBenchSurface* src, int sx, int sy, int w, int h, sBenchSurface* dst, int x, int y)
 {
     SDL_Rect from{sx, sy, w, h};
@@ -47,4 +55,10 @@ void platBenchBlitScaled(sBenchSurface* src, int sx, int sy, int sw, int sh, sBe
     SDL_Rect from{sx, sy, sw, sh};
     SDL_Rect to{x, y, dw, dh};
     SDL_BlitScaled(src->mSurface, &from, dst->mSurface, &to);
+}
+
+void platBenchMixAudio(int16_t* dst, const int16_t* src, int bytes, int volume)
+{
+    SDL_MixAudioFormat(reinterpret_cast<Uint8*>(dst), reinterpret_cast<const Uint8*>(src), AUDIO_S16LSB,
+                       static_cast<Uint32>(bytes), volume);
 }

@@ -12,6 +12,7 @@ struct sDisplay {
     int mWidth = 0;
     int mHeight = 0;
     bool mVSync = false;
+    bool mPresentWaits = false;
     bool mReadBack = false;
     std::vector<uint16_t> mImage;
     int mImageW = 0;
@@ -26,11 +27,42 @@ sDisplay& display()
 
 void windowGone() { platDisplayClose(); }
 
+// An OpenGL renderer drawn by the CPU (a virtual display, a machine without a GPU driver) costs far
+// more per present than SDL's own software renderer.
+bool isCpuRasterizer(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || SDL_strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned int kGlRenderer = 0x1F01;
+    const char* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+    return name && (SDL_strstr(name, "llvmpipe") || SDL_strstr(name, "softpipe") ||
+                    SDL_strstr(name, "Software Rasterizer"));
+}
+
+SDL_Renderer* createRenderer(SDL_Window* window)
+{
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+    if (!renderer || !isCpuRasterizer(renderer))
+        return renderer;
+    SDL_DestroyRenderer(renderer);
+    // The window's own surface, without a texture behind it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    return renderer ? renderer : SDL_CreateRenderer(window, -1, 0);
+}
+
 void applyVSync(sDisplay& d)
 {
     // Renderers without vsync control refuse; presenting goes on without it.
-    if (d.mRenderer)
-        SDL_RenderSetVSync(d.mRenderer, d.mVSync ? 1 : 0);
+    d.mPresentWaits = false;
+    if (!d.mRenderer)
+        return;
+    SDL_RendererInfo info{};
+    if (SDL_RenderSetVSync(d.mRenderer, d.mVSync ? 1 : 0) == 0 && SDL_GetRendererInfo(d.mRenderer, &info) == 0)
+        d.mPresentWaits = d.mVSync && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 
 // Reads the rendered image while it is 1:1 with the frame (windowed, or full screen on a desktop
@@ -61,7 +93,7 @@ bool platDisplayOpen(int width, int height)
     SDL_Window* window = platInternalWindow();
     if (!window || width <= 0 || height <= 0)
         return false;
-    d.mRenderer = SDL_CreateRenderer(window, -1, 0);
+    d.mRenderer = createRenderer(window);
     if (!d.mRenderer)
         return false;
     d.mTexture = SDL_CreateTexture(d.mRenderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
@@ -94,6 +126,7 @@ void platDisplayClose()
     }
     d.mTexture = nullptr;
     d.mRenderer = nullptr;
+    d.mPresentWaits = false;
     d.mWidth = d.mHeight = 0;
 }
 
@@ -105,6 +138,17 @@ void platDisplaySetVSync(bool on)
 }
 
 bool platDisplayVSync() { return display().mVSync; }
+
+bool platDisplayPresentWaits() { return display().mPresentWaits; }
+
+int platDisplayRefreshHz()
+{
+    SDL_Window* window = platInternalWindow();
+    SDL_DisplayMode mode{};
+    if (!window || SDL_GetWindowDisplayMode(window, &mode) != 0)
+        return 0;
+    return mode.refresh_rate > 0 ? mode.refresh_rate : 0;
+}
 
 void platDisplayPresent(const uint16_t* pixels, int pitchBytes, int x1, int y1, int x2, int y2)
 {

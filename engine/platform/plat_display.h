@@ -13,9 +13,14 @@ bool platDisplayOpen(int width, int height);
 bool platDisplayIsOpen();
 // Frees texture and renderer (also done when the window goes).
 void platDisplayClose();
-// Waits for the vertical blank on each present while on.
+// Waits for the vertical blank on each present while on (where the renderer can).
 void platDisplaySetVSync(bool on);
 bool platDisplayVSync();
+// True when vsync is on and the renderer says its presents wait for the retrace (SDL's software
+// renderer waits by sleeping to the refresh rate).
+bool platDisplayPresentWaits();
+// Refresh rate of the window's display in Hz; 0 when the driver does not tell (a virtual display).
+int platDisplayRefreshHz();
 // Copies the rectangle (x1, y1)-(x2, y2) (exclusive) of the frame into the texture, then presents
 // the whole texture. The rectangle is cut to the frame; an empty one still presents.
 void platDisplayPresent(const uint16_t* pixels, int pitchBytes, int x1, int y1, int x2, int y2);

@@ -76,6 +76,8 @@ std::string join(const std::string& dir, const std::string& part)
     return out;
 }
 
+// A short write is a failure with errno set: a full disk or the file-size limit (whose signal the
+// start-up ignores) end the loop here.
 bool writeAll(int fd, const void* data, size_t size)
 {
     const char* p = static_cast<const char*>(data);
@@ -83,8 +85,12 @@ bool writeAll(int fd, const void* data, size_t size)
         const ssize_t n = ::write(fd, p, size);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
+        if (n < 0)
             return false;
+        if (n == 0) {
+            errno = ENOSPC;
+            return false;
+        }
         p += n;
         size -= static_cast<size_t>(n);
     }
@@ -195,26 +201,135 @@ bool platMakeDirs(const std::string& path)
 
 bool platFileExists(const std::string& path) { return pathExists(path); }
 
-bool platWriteFileAtomic(const std::string& path, const void* data, size_t size)
+namespace {
+
+void setWhy(std::string* why, const std::string& what, int err)
 {
-    if (path.empty() || (size > 0 && !data))
+    if (why)
+        *why = what + ": " + std::strerror(err);
+}
+
+// The file a chain of symbolic links ends at (it may not exist yet); path itself when it is none.
+std::string linkTarget(const std::string& path)
+{
+    std::string at = path;
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat st;
+        if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return at;
+        std::vector<char> buf(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
+        const ssize_t n = ::readlink(at.c_str(), buf.data(), buf.size() - 1);
+        if (n <= 0)
+            return at;
+        std::string next(buf.data(), static_cast<size_t>(n));
+        at = next[0] == '/' ? next : join(folderOf(at), next);
+    }
+    return at;
+}
+
+// False, with why, when the file exists and cannot be replaced; checked before anything is written.
+bool checkReplaceable(const std::string& path, std::string* why)
+{
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0)
+        return true; // a new file
+    if (S_ISDIR(st.st_mode)) {
+        setWhy(why, path, EISDIR);
+        return false;
+    }
+    if (::access(path.c_str(), W_OK) != 0) {
+        setWhy(why, path, errno);
+        return false;
+    }
+    return true;
+}
+
+bool isTempSuffix(const char* s)
+{
+    int n = 0;
+    for (; s[n]; ++n) {
+        const unsigned char c = static_cast<unsigned char>(s[n]);
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    return n == 6;
+}
+
+} // namespace
+
+bool platWriteFileAtomic(const std::string& given, const void* data, size_t size, std::string* why)
+{
+    if (given.empty() || (size > 0 && !data)) {
+        setWhy(why, given, EINVAL);
+        return false;
+    }
+    // A link stays a link: its target is what gets replaced.
+    const std::string path = linkTarget(given);
+    if (!checkReplaceable(path, why))
         return false;
     std::string temp = path + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
-    if (fd < 0)
+    if (fd < 0) {
+        setWhy(why, "cannot create a file in " + folderOf(path), errno);
         return false;
+    }
     // Keep the old file's permissions; a new file gets the usual ones, not mkstemp's 0600.
     struct stat st;
     const mode_t mode = ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : newFileMode();
     (void)::fchmod(fd, mode);
     bool ok = writeAll(fd, data, size) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok)
-        ok = ::rename(temp.c_str(), path.c_str()) == 0;
+    int err = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+        ok = false;
+        err = errno;
+    }
     if (!ok) {
         ::unlink(temp.c_str());
+        setWhy(why, temp, err);
         return false;
     }
     syncFolder(folderOf(path));
     return true;
+}
+
+int platRemoveStaleTemps(const std::string& given)
+{
+    const std::string path = linkTarget(given);
+    const std::string dir = folderOf(path);
+    const size_t slash = path.rfind('/');
+    const std::string prefix = (slash == std::string::npos ? path : path.substr(slash + 1)) + ".";
+    DIR* d = ::opendir(dir.c_str());
+    if (!d)
+        return 0;
+    std::vector<std::string> stale;
+    while (const dirent* e = ::readdir(d))
+        if (std::strncmp(e->d_name, prefix.c_str(), prefix.size()) == 0 &&
+            isTempSuffix(e->d_name + prefix.size()))
+            stale.push_back(join(dir, e->d_name));
+    ::closedir(d);
+    int removed = 0;
+    for (const std::string& name : stale) {
+        struct stat st;
+        if (::lstat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(name.c_str()) == 0)
+            ++removed;
+    }
+    return removed;
+}
+
+std::string platReadProblem(const std::string& path)
+{
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0)
+        return errno == ENOENT ? "is missing" : std::string("cannot be read (") + std::strerror(errno) + ")";
+    if (S_ISDIR(st.st_mode))
+        return "is a folder, not a file";
+    if (!S_ISREG(st.st_mode))
+        return "is not a regular file";
+    if (::access(path.c_str(), R_OK) != 0)
+        return std::string("cannot be read (") + std::strerror(errno) + ")";
+    return {};
 }

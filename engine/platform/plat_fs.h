@@ -18,7 +18,16 @@ bool platMakeDirs(const std::string& path);
 
 bool platFileExists(const std::string& path);
 
-// Replaces path with the data: a temporary file in the same folder is written, flushed to disk and
-// renamed over the old file. On failure the temporary is removed and the old file stays whole. The
-// path is used as given (resolve it first).
-bool platWriteFileAtomic(const std::string& path, const void* data, size_t size);
+// Replaces path with the data: a temporary file (path + ".XXXXXX") in the same folder is written,
+// flushed to disk and renamed over the old file. On failure the temporary is removed, the old file
+// stays whole and why (when asked) says what went wrong. A read-only file is not replaced; a
+// symbolic link stays a link and its target is replaced. The path is used as given (resolve it
+// first).
+bool platWriteFileAtomic(const std::string& path, const void* data, size_t size, std::string* why = nullptr);
+
+// Removes the temporaries that platWriteFileAtomic leaves behind when the program dies during a
+// write: path + "." + six letters or digits, regular files only. Returns how many were removed.
+int platRemoveStaleTemps(const std::string& path);
+
+// Empty when path is a regular file this process can read, else what is wrong with it.
+std::string platReadProblem(const std::string& path);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 
@@ -34,12 +35,27 @@ bool isHeadlessDriver(const char* name)
 
 bool platDetectHeadless() { return isHeadlessDriver(std::getenv("SDL_VIDEODRIVER")); }
 
+bool platDisplayNamed()
+{
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* value = std::getenv(name);
+        if (value && *value)
+            return true;
+    }
+    return false;
+}
+
+std::string platLastError() { return SDL_GetError(); }
+
 bool platIsHeadless() { return gb_PlatHeadless; }
 
 bool platInit(bool headless)
 {
     if (gb_PlatStarted)
         return true;
+    // A write past the file-size limit then fails as a short write, which the atomic save
+    // handles, instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Only the engine's own Minimize rule minimises the window.
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     // The click that activates the window is delivered to the game as well.

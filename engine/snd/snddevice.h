@@ -75,8 +75,15 @@ private:
     void setFrequencyLocked(uint32_t hz);
     // Source sample of channel ch (0 or 1) of frame i as a signed 16-bit value.
     int sampleAt(uint32_t frame, int ch) const;
-    // Adds count output frames into acc (interleaved stereo); caller holds the device mutex.
-    void mixInto(double* acc, int count);
+    // Mixes up to count output frames into acc (interleaved stereo, 2.30 fixed point), storing
+    // in place of adding when store is set; returns the frames it wrote (fewer when it stopped).
+    // Caller holds the device mutex.
+    int mixInto(int64_t* acc, int count, bool store, bool scalar);
+    // One output frame, with the end of the buffer and the loop handled.
+    template <bool Store> void mixFrame(int64_t* acc);
+    // Output frames from the current phase that need no end or loop handling.
+    int plainFrames(int count) const;
+    template <bool Store> void mixPlain(int64_t* acc, int frames);
 
     cSndDevice& mDevice;
     sWaveFormat mFormat;
@@ -95,8 +102,8 @@ private:
     int32_t mVolume = 0;
     int32_t mPan = 0;
     uint32_t mFrequency = 0;
-    double mGainL = 1.0;
-    double mGainR = 1.0;
+    int64_t mGainL = 0; // 2.30 fixed point
+    int64_t mGainR = 0;
 };
 
 class cSndDevice {
@@ -123,6 +130,9 @@ public:
     void render(int16_t* out, int frames);
     // Tests: render into a new vector of frames x 2 samples.
     std::vector<int16_t> render(int frames);
+    // Tests: mix one frame at a time through the plain per-sample loop, the reference the fast
+    // loops are checked against.
+    void setScalarReference(bool on);
 
     // Production backend: the SDL audio device feeding render(). False when it cannot be opened.
     bool openOutput();
@@ -134,6 +144,7 @@ private:
 
     mutable std::mutex mMutex;
     std::vector<std::unique_ptr<cSndBuffer>> mBuffers;
-    std::vector<double> mAcc;
+    std::vector<int64_t> mAcc;
+    bool mScalar = false;
     bool mOutputOpen = false;
 };

@@ -1,4 +1,5 @@
 #include "engine/snd/snd.h"
+#include "engine/snd/sndlistener.h"
 #include "engine/snd/sndstate.h"
 
 namespace {
@@ -24,6 +25,7 @@ CSoundDX* soundToPlay(const char* name, int category)
 
 CSoundDX* sndPlay(const char* name, int category)
 {
+    if (gb_SoundListener) sndNotifyPlay(name, category);
     cSndGuard guard(sndLock());
     CSoundDX* sound = soundToPlay(name, category);
     sndStart(sound, 0);

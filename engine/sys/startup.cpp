@@ -8,9 +8,12 @@
 #include "engine/core/profile.h"
 #include "engine/gfx/trig.h"
 #include "engine/platform/plat.h"
+#include "engine/platform/plat_fs.h"
 #include "engine/sys/cursor.h"
+#include "engine/sys/framerest.h"
 #include "engine/sys/gamehooks.h"
 #include "engine/sys/joystick.h"
+#include "engine/sys/startup_args.h"
 #include "engine/sys/timer.h"
 #include "engine/sys/winstate.h"
 #include "engine/sys/wndproc.h"
@@ -62,9 +65,61 @@ void release()
     platQuit();
 }
 
+// Empty when game.ini can start the game: a readable file with [main] and its name key (an empty
+// name is the run without a window).
+std::string gameIniProblem()
+{
+    std::string problem = platReadProblem(platResolvePath(kGameIni));
+    if (problem.empty() && !iniHasSection(kGameIni, "main"))
+        problem = "has no [main] section";
+    else if (problem.empty() && !iniHasKey(kGameIni, "main", "name"))
+        problem = "has no name key in its [main] section";
+    return problem;
+}
+
+bool checkGameIni()
+{
+    const std::string problem = gameIniProblem();
+    if (problem.empty())
+        return true;
+    const std::string what = platRootDir() + "/" + kGameIni + " " + problem;
+    std::fprintf(stderr, "quarter: cannot start: %s\n", what.c_str());
+    logPrintf("cannot start: %s\n", what.c_str());
+    sysMessageBox(("The game cannot start: " + what + ".").c_str(), "Error", MSGBOX_ERROR);
+    return false;
+}
+
+// A run that asked for no headless driver needs a display: without one SDL would fall back to a
+// driver that shows nothing, and the game would run unseen, holding the single-instance lock.
+bool refuseWithoutDisplay()
+{
+    std::fprintf(stderr, "quarter: no display to show the game on (DISPLAY and WAYLAND_DISPLAY are not set); "
+                         "start it from a desktop session, or set SDL_VIDEODRIVER=dummy to run it without "
+                         "a window\n");
+    return false;
+}
+
+bool startPlatform(const sSysConfig& config, bool& started)
+{
+    started = false;
+    if (!config.mHeadless && !platDisplayNamed())
+        return refuseWithoutDisplay();
+    started = platInit(config.mHeadless);
+    if (config.mHeadless || (started && !platIsHeadless()))
+        return true;
+    const std::string why = started ? "no video driver shows a window" : platLastError();
+    std::fprintf(stderr,
+                 "quarter: the display cannot be opened (%s); set SDL_VIDEODRIVER=dummy to run the game "
+                 "without a window\n",
+                 why.c_str());
+    return false;
+}
+
 // The run without a window: only the two outer hooks.
 int runWithoutWindow()
 {
+    // Without a name there is no per-user folder: the log stays in the working folder.
+    logSetFolder("");
     gameInit();
     gameDone();
     release();
@@ -82,12 +137,7 @@ void shutDown(const sSysWindow& w)
     release();
 }
 
-void frameCap(int64_t start)
-{
-    int64_t took = platCounter() - start;
-    if (took * 1000 < 2 * platCounterFreq())
-        platSleep(1);
-}
+void frameCap(int64_t start) { sysFrameRest().Rest(start); }
 
 } // namespace
 
@@ -123,19 +173,24 @@ int sysRun(const sSysConfig& config)
 {
     sSysWindow& w = sysWindow();
     w = sSysWindow{};
-    bool started = platInit(config.mHeadless);
+    bool started = false;
+    if (!startPlatform(config, started)) {
+        release();
+        return 1;
+    }
     timerInit();
     grInitTrig();
+    if (!checkGameIni()) {
+        release();
+        return 1;
+    }
     readName(w);
     if (w.mName.empty())
         return runWithoutWindow();
 
     profileInitPath();
-    profileSelect(kGameIni);
-    sysReadWindowSettings(w);
-    iniSetDebug(w.mDebug);
-    centre(w);
-
+    // The lock comes before the first write into the profile folder, so a second start leaves the
+    // running game's profile and log alone.
     std::string lockDir = config.mLockDir.empty() ? platLockDir(profileGetDir()) : config.mLockDir;
     ePlatLock lock = platInstanceLock(w.mName, lockDir);
     if (lock == PLAT_LOCK_OTHER) {
@@ -143,8 +198,15 @@ int sysRun(const sSysConfig& config)
         release();
         return 0;
     }
+    logSetFolder(profileGetDir());
     if (lock == PLAT_LOCK_FAILED)
         logPrintf("No single-instance lock in %s; running anyway.\n", lockDir.c_str());
+    profileRemoveStaleTemps();
+
+    profileSelect(kGameIni);
+    sysReadWindowSettings(w);
+    iniSetDebug(w.mDebug);
+    centre(w);
 
     if (!createWindow(w, started)) {
         platInstanceUnlock();
@@ -159,11 +221,26 @@ int sysRun(const sSysConfig& config)
 
 int sysMain(int argc, char** argv)
 {
+    logHold();
+    const sSysArgs args = sysParseArgs(argc, argv);
+    if (args.mAction == SYS_ARGS_HELP) {
+        std::fputs(sysUsage().c_str(), stdout);
+        return 0;
+    }
+    if (args.mAction == SYS_ARGS_BAD) {
+        std::fprintf(stderr, "quarter: %s\n\n%s", args.mProblem.c_str(), sysUsage().c_str());
+        return 2;
+    }
     if (!platEnterRoot(argc, argv)) {
-        std::fprintf(stderr, "Cannot enter the data folder %s\n", platFindRoot(argc, argv).c_str());
+        std::fprintf(stderr, "quarter: cannot enter the data folder %s\n", platFindRoot(argc, argv).c_str());
         return 1;
+    }
+    if (args.mAction == SYS_ARGS_VERSION) {
+        std::printf("%s\n", sysVersionLine().c_str());
+        return 0;
     }
     sSysConfig config;
     config.mHeadless = platDetectHeadless();
+    config.mFrameCap = !config.mHeadless;
     return sysRun(config);
 }

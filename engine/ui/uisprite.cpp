@@ -67,6 +67,8 @@ void UIWndSprite::DrawCaption()
 
 void UIWndSprite::DrawChildren()
 {
-    for (std::size_t i = 0; i < mChildren.size(); ++i)
-        mChildren[i]->Draw();
+    const std::vector<UIWnd*> children = mChildren;
+    for (UIWnd* child : children)
+        if (IsLinked(child))
+            child->Draw();
 }

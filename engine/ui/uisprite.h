@@ -17,7 +17,7 @@ protected:
     void DrawStateSprite();
     // The caption anchored at x (xalign < 0) or the horizontal centre, and the vertical centre.
     void DrawCaption();
-    // Every child, first to last.
+    // Every child, first to last, over the list as it stood when the walk began.
     void DrawChildren();
     // The caption's anchor x: x when xalign is negative, else the horizontal centre.
     int CaptionX() const;

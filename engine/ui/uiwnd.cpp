@@ -18,9 +18,6 @@ namespace {
 
 const char* const kStateKeys[UI_STATES] = {"ignore", "normal", "active", "press"};
 
-// The next index of a last-to-first walk over children that may shrink under it.
-int previousIndex(int index, int count) { return (index < count ? index : count) - 1; }
-
 } // namespace
 
 UIWnd::UIWnd() = default;
@@ -46,15 +43,21 @@ UIWnd* UIWnd::Child(int index) const
 
 // ---- Loading ----
 
+int uiReadSelect(const char* file, const char* section)
+{
+    return strToIntClamped(iniGetString(file, section, "select"), INT8_MIN, INT8_MAX);
+}
+
 void UIWnd::Load(const char* file, const char* section)
 {
     SetName(section);
+    mSection = section ? section : "";
     mX = static_cast<int16_t>(iniGetInt(file, section, "x"));
     mY = static_cast<int16_t>(iniGetInt(file, section, "y"));
     mXs = static_cast<int16_t>(iniGetInt(file, section, "xs"));
     mYs = static_cast<int16_t>(iniGetInt(file, section, "ys"));
     SetText(iniGetText(file, section, "name"));
-    mSelect = static_cast<int8_t>(iniGetInt(file, section, "select"));
+    mSelect = static_cast<int8_t>(uiReadSelect(file, section));
     mXAlign = static_cast<int8_t>(iniGetInt(file, section, "xalign"));
     strCopyN(mSndNormalActive, iniGetString(file, section, "sndNormalActive"));
     strCopyN(mSndActivePress, iniGetString(file, section, "sndActivePress"));
@@ -195,13 +198,16 @@ void UIWnd::UpdatePrompt()
 }
 
 // ---- Time and drawing: last child first, the first that answers 1 hides the ones before it ----
+// A walk goes over the list as it stood when it began: a child added meanwhile waits for the next
+// walk, one removed meanwhile is skipped.
 
 int UIWnd::Update(int ms)
 {
     cUIDispatch dispatch;
     mElapsed += ms;
-    for (int i = ChildCount() - 1; i >= 0; i = previousIndex(i, ChildCount()))
-        if (mChildren[i]->Update(ms))
+    const std::vector<UIWnd*> children = mChildren;
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (IsLinked(*it) && (*it)->Update(ms))
             return 1;
     return 0;
 }
@@ -209,8 +215,9 @@ int UIWnd::Update(int ms)
 int UIWnd::Draw()
 {
     cUIDispatch dispatch;
-    for (int i = ChildCount() - 1; i >= 0; i = previousIndex(i, ChildCount()))
-        if (mChildren[i]->Draw())
+    const std::vector<UIWnd*> children = mChildren;
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (IsLinked(*it) && (*it)->Draw())
             return 1;
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/uiname.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class CSprite;
@@ -38,6 +39,9 @@ constexpr int UI_KEY_DELETE = 46;
 inline int uiPointX(int position) { return static_cast<int16_t>(position & 0xFFFF); }
 inline int uiPointY(int position) { return static_cast<int16_t>((position >> 16) & 0xFFFF); }
 inline int uiPackPoint(int x, int y) { return (x & 0xFFFF) | (y << 16); }
+
+// An item's "select" value, held to the int8 range of mSelect (a number outside is reported).
+int uiReadSelect(const char* file, const char* section);
 
 class UIWnd
 {
@@ -111,6 +115,7 @@ public:
     char mSndActivePress[UI_SOUND_NAME_SIZE] = {};
     bool mHidden = false;
     int8_t mSelect = 0;              // font colour row offset
+    std::string mSection;            // the section Load read, whole (mName may be cut)
 
 protected:
     // The sprite of the current state, null for none.
@@ -119,6 +124,9 @@ protected:
     bool FlipY() const;
     // The font page a caption is drawn with: (state + select) modulo 4.
     int TextStyle() const;
+    // A child of a walk's copy of the list that is still linked here: one removed during the walk
+    // is unlinked at once and deleted only after the frame, so the pointer is still safe to test.
+    bool IsLinked(const UIWnd* child) const { return child && child->mParent == this; }
     // Replaces a sprite slot by a newly loaded sprite, or empties it for an empty name.
     void LoadSprite(int slot, const char* name);
 

@@ -13,6 +13,10 @@
 namespace {
 
 constexpr int DEFAULT_TIME_MS = 10000;
+// An hour either way, and the sprite's 16-bit frame count: the time arithmetic of a playing animation (its
+// reset, its frame time, its end) stays inside int.
+constexpr int TIME_MAX_MS = 3600 * 1000;
+constexpr int FRAMES_MAX = 0xFFFF;
 
 bool isTitle(const char* title, const char* name) { return cmpNoCase(title, name) == 0; }
 
@@ -79,23 +83,26 @@ void cAnimBuilder::StartEntry(const char* id)
 void cAnimBuilder::SetField(const char* title, const char* value)
 {
     cAnimation* anim = mInfo->mAnim;
-    const int number = atoi(value);
+    // the flags only ask for zero or not, so any int does
+    auto number = [value] { return strToIntClamped(value); };
     if (isTitle(title, "FILE")) {
         mInfo->mFile = bounded(value, cAnimationInfo::BUFF_MAX);
         checkFileExists(mInfo->mFile.c_str());
     } else if (isTitle(title, "TIME")) {
-        anim->mTimeTotal = number != 0 ? number : DEFAULT_TIME_MS;
+        const int time = strToIntClamped(value, -TIME_MAX_MS, TIME_MAX_MS);
+        anim->mTimeTotal = time != 0 ? time : DEFAULT_TIME_MS;
     } else if (isTitle(title, "FRAMES")) {
-        anim->mFrames = number != 0 ? number : 1;
+        const int frames = strToIntClamped(value, -FRAMES_MAX, FRAMES_MAX);
+        anim->mFrames = frames != 0 ? frames : 1;
     } else if (isTitle(title, "ADD")) {
-        if (number != 0)
+        if (number() != 0)
             setAnimAdditive(anim, true);
     } else if (isTitle(title, "NO_CENTER")) {
-        anim->Set(ANIM_CENTERED, number == 0);
+        anim->Set(ANIM_CENTERED, number() == 0);
     } else if (isTitle(title, "LOOP")) {
-        anim->Set(ANIM_LOOP, number != 0);
+        anim->Set(ANIM_LOOP, number() != 0);
     } else if (isTitle(title, "ONDEMAND")) {
-        if (number != 0)
+        if (number() != 0)
             mInfo->mOnDemand = true;
     } else if (isTitle(title, "GROUP")) {
         ASSERT(strlen( value ) < cAnimationInfo::GROUP_BUFF_MAX);

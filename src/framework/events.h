@@ -46,14 +46,14 @@ public:
     explicit cMapEvent(int kind) : mKind(kind) {}
 
     int mKind;
-    cBuilding* mBuilding = nullptr;
+    cBuilding* mBuilding = nullptr; // a building's own events carry the building itself
     int mBuildingType = 0;
     int mService = 0;
-    int mAction = 0;
+    int mAction = 0; // the work action
     int mProvider = MAP_EVENT_NO_PROVIDER;
     cCar* mCar = nullptr;
-    int mValue = 0;
-    int mArg = 0;
+    int mValue = 0; // a price
+    int mArg = 0;   // the value: a work time, the player-build flag, shown (1) or hidden (0)
 };
 
 // From the market player and the game window; filled field by field where it is raised.

@@ -64,7 +64,7 @@ CSprite* loadIniSprite(const char* file, const char* section, const char* key)
     if (sprite && sprite->mWidth > 0)
         return sprite;
     grReleaseSprite(sprite); // a missing image registers an empty sprite
-    ErrorMessageBox("Sprite \"%s\" in \"%s\" not found!", name.c_str(), file ? file : "");
+    ErrorMissingSpriteBox(name.c_str(), file);
     return nullptr;
 }
 

@@ -13,7 +13,8 @@ sVec2 readIniFloatPair(const char* file, const char* section, const char* keyX, 
 // x, then y, with the INI integer writer.
 void writeIniPoint(const char* file, const char* section, const char* keyX, const char* keyY, const sPoint& point);
 // The sprite named by the key's value; when it cannot be loaded the error box
-// "Sprite \"%s\" in \"%s\" not found!" (name, file) and null.
+// "Sprite \"%s\" in \"%s\" not found!" (name, file) and null; for a missing file, the file's box
+// once instead.
 CSprite* loadIniSprite(const char* file, const char* section, const char* key);
 // The error box "File \"%s\" not found!"; returns 0.
 int reportFileNotFound(const char* name);

@@ -81,6 +81,15 @@ public:
         }
     }
 
+    // Whether a node of the pool holds the object (taken or free).
+    bool Owns(const T* obj) const
+    {
+        for (const sNode& node : mNodes)
+            if (obj && node.mObject == obj)
+                return true;
+        return false;
+    }
+
     int FreeCount() const
     {
         int n = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/core/ini.h"
 #include "engine/snd/snd.h"
+#include "engine/snd/sndlistener.h"
 
 float cSoundPan::Factor()
 {
@@ -33,6 +34,7 @@ float getSoundPan(int x)
 
 CSoundDX* playSoundAt(int x, const char* name)
 {
+    if (gb_SoundListener) sndNotifyPlay(name, SND_CATEGORY_EFFECTS, x);
     if (!name || name[0] == 0 || x < 0 || x > SOUND_SCREEN_WIDTH)
         return nullptr;
     return sndPlayEx(name, SND_CATEGORY_EFFECTS, -1.0f, getSoundPan(x), -1.0f);

@@ -150,7 +150,7 @@ void cMapObjectsManager::ParseCarField(const char* title, const char* value)
     if (slot >= 0)
         copyName(info.mAnims[slot], value);
     else if (isTitle(title, "TYPE"))
-        info.mType = cellInt(value) + 1;
+        info.mType = cellInt(value, INT_MIN, INT_MAX - 1) + 1;
     else if (isTitle(title, "VELOCITY"))
         info.mVelocity = strtof(value, nullptr);
     else if (isTitle(title, "MEN_EMIT_POS_X"))

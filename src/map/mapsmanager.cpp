@@ -165,9 +165,12 @@ void cMapsManager::OnField(const char* title, const char* value)
 // A bad pair is reported once; the cells up to the next LEVEL_MISSION have no record to go to.
 void cMapsManager::ParseLevelMission(const char* value)
 {
-    sPoint pair = parsePair(value);
-    mLevel = pair.x - 1;
-    mMission = pair.y - 1;
+    // both numbers become 0-based indexes, so INT_MIN is held off
+    const char* bar = strchr(value, '|');
+    const int level = cellInt(value, INT_MIN + 1);
+    const int mission = CHECK_TEXT(bar != 0, "y != 0") ? cellInt(bar + 1, INT_MIN + 1) : 0;
+    mLevel = level - 1;
+    mMission = mission - 1;
     mIsRowValid = ASSERT(check( mLevel, mMission ));
 }
 
@@ -178,7 +181,7 @@ bool cMapsManager::ParseScalar(const char* title, const char* value, sMapInfo& i
         return true;
     if (const char* n = behindPrefix(title, "GOAL_ORDER")) {
         // A number outside 1..5 wraps, so the array reports it and GOAL_ORDER1 takes the value.
-        info.mGoalOrder[size_t(cellInt(n) - 1)] = number;
+        info.mGoalOrder[size_t(cellInt(n, INT_MIN + 1) - 1)] = number;
         return true;
     }
     if (isTitle(title, "IS_THUNDER")) {

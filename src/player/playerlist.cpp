@@ -78,10 +78,14 @@ void cPlayerList::Load()
     for (int i = 0; i < PLAYERS_MAX; ++i)
         Store().GetString(kPlayer, slotKey(i).c_str(), mIds[i], PLAYER_ID_MAX);
     for (int i = 0; i < PLAYERS_MAX; ++i) {
-        if (!mIds[i][0] || !Store().Select(mIds[i]))
+        if (!mIds[i][0])
             continue;
         char name[PLAYER_ID_MAX] = {};
-        Store().GetString("main", "name", name, sizeof name);
+        // An id that cannot name a section keeps its slot, under the id itself.
+        if (Store().Select(mIds[i]))
+            Store().GetString("main", "name", name, sizeof name);
+        else
+            strCopyN(name, mIds[i]);
         u16fromstr(name, mNames[i]);
         ++mCount;
         // Kept all the same: dropping it would drop the player's progress.

@@ -1,6 +1,8 @@
 #include "shell/gameload.h"
 
 #include "buildings/buildfactory.h"
+#include "buildings/building.h"
+#include "buildings/client.h"
 #include "tables/clientsmanager.h"
 #include "framework/animationmanager.h"
 #include "tables/furnituremanager.h"
@@ -46,6 +48,8 @@ void stage4()
 
 void stage5()
 {
+    cBuilding::LoadBalance();
+    cClient::LoadBalance();
     UIZeniMenu::LoadClouds();
 }
 

@@ -26,15 +26,11 @@ inline bool isTitle(const char* title, const char* name)
     return cmpNoCase(title, name) == 0;
 }
 
-// Leading-digits conversion (optional sign, digits; no digits gives 0), held to the int range.
-inline int cellInt(const char* value)
+// Leading-digits conversion (optional sign, digits; no digits gives 0), held to lo..hi with a
+// report for a number outside (the int range by default).
+inline int cellInt(const char* value, int lo = INT_MIN, int hi = INT_MAX)
 {
-    long v = strtol(value ? value : "", nullptr, 10);
-    if (v > INT_MAX)
-        return INT_MAX;
-    if (v < INT_MIN)
-        return INT_MIN;
-    return int(v);
+    return strToIntClamped(value, lo, hi);
 }
 
 // Keeps at most N - 1 characters; a longer text is cut (the columns that check it have reported).

@@ -241,6 +241,8 @@ const sPlantedBuildingFault PLANTED[] = {
      "casual HOUSE3: build or repair time below the house before it", false},
     {"upgrade level quicker than the one before", BUILDINGS_ARCADE_FILE, ";6000;8000;10000;", ";6000;5000;10000;",
      "arcade HOUSE1: upgrade time of level 2 not above the level before", false},
+    {"house without a rent period", BUILDINGS_CASUAL_FILE, "\nHOUSE5;1080;2160;25000;", "\nHOUSE5;1080;2160;0;",
+     "casual HOUSE5: COST, COST_MAX and RENT_TIME must be positive", false},
     {"water ladder earning less at its top", BUILDINGS_ARCADE_FILE, ";405;270;325;405;", ";405;270;325;300;",
      "arcade HOUSE8: rent of upgrade service 18 not above the level before", false},
 };

@@ -1,6 +1,7 @@
 // The data check on the shipped data set, and on copies of it with one planted fault each.
 
 #include "data_check.h"
+#include "data_media.h"
 
 #include "support/report_capture.h"
 
@@ -150,12 +151,52 @@ const sPlanted kPlanted[] = {
      "'..' in a path: ../big.tga"},
     {"font_glyph_past_edge", [](const std::string& r) { replaceInFile(r + "/data/font/digits.fh", "\n33 ", "\n33 99999"); },
      "glyph 33: reaches past the image's right edge"},
+    {"font_double_space",
+     [](const std::string& r) {
+         // The glyph height doubled: the engine's space (half of it) grows to twice a word gap.
+         std::string fh = readFile(r + "/data/font/menu2.fh");
+         std::vector<int> head = fhNumbers(fh.substr(0, fh.find('\n')));
+         ASSERT_GE(head.size(), 3u);
+         writeFile(r + "/data/font/menu2.fh", std::to_string(head[0]) + " " + std::to_string(2 * head[1]) + " " +
+                                                   std::to_string(head[2]) + fh.substr(fh.find('\n')));
+     },
+     "data/font/menu2.fh: a space (half the glyph height"},
+    {"light_text_on_cream_tip",
+     [](const std::string& r) {
+         replaceInFile(r + "/data/menu/main.ini", "font=data/font/menu2Panel.tga\nleftUp", "font=data/font/menu2.tga\nleftUp");
+     },
+     "[Tip] is faint on [Tip]: page 1 of data/font/menu2.tga"},
+    {"light_name_field",
+     [](const std::string& r) {
+         replaceInFile(r + "/data/menu/dlgPlayer.ini", "font=data/font/menu2Panel.tga", "font=data/font/menu2.tga");
+     },
+     "[PlayerEdit] is faint on [PlayerEditPad]"},
+    {"button_label_on_light_skin",
+     [](const std::string& r) {
+         replaceInFile(r + "/data/menu/dlgExit.ini", "active=data/menu/gfx/btn_a_m.tga", "active=data/menu/gfx/edit_pad.tga");
+     },
+     "label is hollow on its active skin data/menu/gfx/edit_pad.tga: page 2 of data/font/menu2.tga"},
     {"strip_frames", [](const std::string& r) { fs::copy_file(r + "/data/icon.tga", r + "/data/cursor/arrow_up.tga", fs::copy_options::overwrite_existing); },
      "does not divide into 7 frames"},
     {"debug_flag_missing", [](const std::string& r) { replaceInFile(r + "/data/debug.ini", "map_ShowAxis=0\n", ""); },
      "no [main] map_ShowAxis"},
     {"debug_flag_on", [](const std::string& r) { replaceInFile(r + "/data/debug.ini", "main_ShowFPS=0\n", "main_ShowFPS=1\n"); },
      "developer flag on in the shipped set: main_ShowFPS"},
+    {"balance_key_missing", [](const std::string& r) { replaceInFile(r + "/data/balance.ini", "rentFactor=10\n", ""); },
+     "data/balance.ini: [market] rentFactor missing"},
+    {"balance_key_below_bound",
+     [](const std::string& r) { replaceInFile(r + "/data/balance.ini", "decreaseSpeed=500", "decreaseSpeed=0"); },
+     "data/balance.ini: [resources] decreaseSpeed below 1"},
+    {"gift_increase_zero", [](const std::string& r) { replaceInFile(r + "/data/balance.ini", "increasePercents=150", "increasePercents=0"); },
+     "data/balance.ini: [gift] increasePercents below 1"},
+    {"gift_key_missing", [](const std::string& r) { replaceInFile(r + "/data/balance.ini", "boostFactor=2.0\n", ""); },
+     "data/balance.ini: [gift] boostFactor missing"},
+    {"player_icon_missing",
+     [](const std::string& r) { replaceInFile(r + "/data/animations.csv", "PlayerIcon;", "PlayerIcons;"); },
+     "animation PlayerIcon is not in data/animations.csv"},
+    {"client_icon_missing",
+     [](const std::string& r) { replaceInFile(r + "/data/clients.csv", ";ClientIcon_Retiree;", ";ClientIcon_Pensioner;"); },
+     "data/clients.csv: animation ClientIcon_Pensioner is not in data/animations.csv"},
     {"quoted_value", [](const std::string& r) { replaceInFile(r + "/data/version.ini", "build=1", "build=\"1\""); },
      "quoted value"},
 };

@@ -127,7 +127,7 @@ TEST_F(DataLoaders, ALineOfEachFontDrawsToItsMetricsWidth) {
         grSpriteLock(screen);
         for (int y = 0; y < screen->mHeight; ++y)
             for (int x = 0; x < screen->mWidth; ++x) screen->mPixels[y * (screen->mPitch / 2) + x] = background;
-        const int x0 = 100, y0 = 200;
+        const int x0 = 20, y0 = 200;  // the widest font's line fits the screen
         grText(font, x0, y0, line.c_str(), 1, -1, -1);
         grSpriteLock(screen);
         auto [left, right] = inkSpan(screen, 0, screen->mHeight, background);

@@ -1,5 +1,6 @@
 #include "data_media.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
@@ -38,6 +39,12 @@ void tgaPixel(const std::string& b, const sTgaInfo& t, int x, int y, int& r, int
         return;
     }
     bl = static_cast<int>(u8(b, at)), g = static_cast<int>(u8(b, at + 1)), r = static_cast<int>(u8(b, at + 2));
+}
+
+int tgaAlpha(const std::string& b, const sTgaInfo& t, int x, int y) {
+    if (t.mBpp != 32) return 255;
+    int row = t.TopDown() ? y : t.mHeight - 1 - y;
+    return static_cast<int>(u8(b, t.mPixelOffset + (static_cast<size_t>(row) * t.mWidth + x) * 4 + 3));
 }
 
 int jpegComponents(const std::string& b) {
@@ -122,4 +129,25 @@ std::vector<int> fhNumbers(const std::string& text) {
         while (i < text.size() && inNumber(i)) ++i;
     }
     return out;
+}
+
+const sFontGlyph* sFontMetrics::Find(int code) const {
+    for (const sFontGlyph& g : mGlyphs)
+        if (g.mCode == code) return &g;
+    return nullptr;
+}
+
+sFontMetrics fontMetrics(const std::string& fhText) {
+    sFontMetrics m;
+    const std::vector<int> n = fhNumbers(fhText);
+    if (n.size() < 3 || n[1] <= 0) return m;
+    m.mHeight = n[1];
+    for (size_t i = 3; i + 6 <= n.size() && m.mGlyphs.size() < static_cast<size_t>(std::max(n[2], 0)); i += 6)
+        m.mGlyphs.push_back({n[i], n[i + 1], n[i + 2], n[i + 3], n[i + 4], n[i + 5]});
+    return m;
+}
+
+std::string fontMetricsPath(const std::string& image) {
+    const size_t dot = image.rfind('.');
+    return (dot == std::string::npos ? image : image.substr(0, dot)) + ".fh";
 }

@@ -20,6 +20,7 @@ inline const std::vector<std::string> kRequiredFiles = {
     "data/cursor/arrow_right.tga",
     "data/cursor/arrow_up.tga",
     "data/interface/magnifying_normal.tga",
+    "data/maps/maps.csv",
 };
 
 // Frame strips: frames stacked vertically, so the height must divide by the count.
@@ -37,9 +38,10 @@ inline const std::vector<sStrip> kStrips = {
 struct sFontRule {
     std::string mKey;
     int mPages;
+    bool mWords;  // sets running words (the cost and digit fonts set numbers)
 };
 inline const std::vector<sFontRule> kFonts = {
-    {"costSmall", 1}, {"menuSmall", 4}, {"menu2", 4}, {"digits", 1}, {"big", 4},
+    {"costSmall", 1, false}, {"menuSmall", 4, true}, {"menu2", 4, true}, {"digits", 1, false}, {"big", 4, true},
 };
 
 // Sections of data/snd/sounds.ini the code plays by name (the code is scanned too, for literal
@@ -99,6 +101,18 @@ inline const std::vector<std::string> kDebugFlags = {
     "map_FreezeBuildings", "map_MoveBuilding", "map_MoveDecor", "map_MoveService", "map_NoGarbage",
     "map_ShowAllPlaces", "map_ShowAxis", "map_ShowDecorBound", "road_ShowCarId", "road_ShowEdges",
     "road_ShowEdgesNum", "road_ShowNodes", "road_ShowNodesNum",
+};
+
+// Integer keys of data/balance.ini the code reads, and the least value each may hold.
+struct sBalanceKey {
+    std::string mSection;
+    std::string mKey;
+    int mMin;
+};
+inline const std::vector<sBalanceKey> kBalanceKeys = {
+    {"MainMenu", "eyesPeriod", 1},  {"mode", "casualModeOpenLevel", 1}, {"market", "rentFactor", 1},
+    {"market", "demolishCost", 0},  {"market", "repairCost", 0},        {"resources", "decreaseSpeed", 1},
+    {"gift", "initPercents", 0},    {"gift", "increasePercents", 1},    {"gift", "boostFactor", 0},
 };
 
 // Images meant to be colour-keyed (opaque art whose near-black pixels are the transparent ones).

@@ -15,13 +15,17 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 const char* const ANIMATIONS_FILE = "data/animations.csv";
-// Asked by name by the ground windows, whatever the tables say.
-const char* const FIXED_NAMES[] = {"Ground_Garbage"};
+// Asked by name by the code, whatever the tables say, with who asks.
+const std::pair<const char*, const char*> FIXED_NAMES[] = {
+    {"Ground_Garbage", "data/grounds.csv"}, // the ground windows
+    {"PlayerIcon", "data/animations.csv"},  // the player's owner icon
+};
 
 struct sAnimColumns {
     const char* mTable;
@@ -106,8 +110,8 @@ std::map<std::string, sAnimRow> animationRows(cDataCheck& dc)
 std::map<std::string, std::string> namedAnimations(cDataCheck& dc)
 {
     std::map<std::string, std::string> names;
-    for (const char* fixed : FIXED_NAMES)
-        names.emplace(fixed, "data/grounds.csv");
+    for (const auto& [fixed, asker] : FIXED_NAMES)
+        names.emplace(fixed, asker);
     for (const sAnimColumns& t : ANIM_COLUMNS) {
         tRows rows = readRows(dc.Read(t.mTable));
         for (const std::string& title : t.mTitles) {
@@ -210,7 +214,8 @@ TEST_P(AnimationNames, AreCheckedAgainstTheRegistryTable)
     writeFile(root + "/data/services.csv", "SERVICE;INI_SECTION;DRAG_ANIM\nS1;S1;Icon_B\nS2;S2;\n");
     writeFile(root + "/data/gfx/car.tga", tga(8, 16));
     writeFile(root + "/data/gfx/icon.tga", tga(8, 8));
-    writeFile(root + "/" + ANIMATIONS_FILE, std::string("ID;FILE;TIME;FRAMES;ADD;NO_CENTER;LOOP;ONDEMAND;GROUP\n") + p.mAnimations);
+    writeFile(root + "/" + ANIMATIONS_FILE, std::string("ID;FILE;TIME;FRAMES;ADD;NO_CENTER;LOOP;ONDEMAND;GROUP\n") +
+                                                p.mAnimations + "PlayerIcon;data/gfx/icon.tga;1000;1;0;0;0;1;\n");
     cDataCheck dc(root, "");
     std::string problems;
     for (const std::string& line : dc.Run())

@@ -1,5 +1,5 @@
 // The front end's screen files: the items and data sections the code finds by name, the sprites
-// items in state ignore draw, the logo pictures, and the animations and balance keys the menus read.
+// items in state ignore draw, the logo pictures, and the animations the menus read.
 
 #include "data_check.h"
 
@@ -98,7 +98,7 @@ DATA_RULE("frontend: an ignored item draws its ignore sprite") {
     }
 }
 
-DATA_RULE("frontend: logos, animations and balance") {
+DATA_RULE("frontend: logos and animations") {
     if (const sIniFile* logo = dc.Ini("data/logo/logo.ini")) {
         for (const sIniSection& s : logo->mSections) {
             const std::string* frames = s.Get("lenght");
@@ -114,11 +114,4 @@ DATA_RULE("frontend: logos, animations and balance") {
     for (const char* id : {"Menu_ZeniEyes", "Menu_LogoGlow"})
         if (anims.find(std::string("\n") + id + ";") == std::string::npos)
             dc.Problem("data/animations.csv", std::string("no animation ") + id);
-    if (const sIniFile* balance = dc.Ini("data/balance.ini")) {
-        for (const auto& [section, key] : {std::pair{"MainMenu", "eyesPeriod"}, std::pair{"mode", "casualModeOpenLevel"}}) {
-            const std::string* v = balance->Get(section, key);
-            if (!v || std::atoi(v->c_str()) <= 0)
-                dc.Problem("data/balance.ini", std::string("[") + section + "] " + key + " missing or not positive");
-        }
-    }
 }

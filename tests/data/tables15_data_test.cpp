@@ -375,6 +375,14 @@ const sPlantedTableFault PLANTED[] = {
      "data/mapBalance_arcade.csv: mission 1|1: the start money buys no available building on its plot"},
     {"money goal met at the start", arcadeMission({{1, "MONEY_ON_START", "1500"}}),
      "data/mapBalance_arcade.csv: mission 1|1: the money goal is met at the start"},
+    {"no rent tries", arcadeMission({{2, "RENT_TRY_MIN", "0"}}),
+     "data/mapBalance_arcade.csv: mission 1|2: RENT_TRY_MIN below 1"},
+    {"no rent wait", arcadeMission({{4, "RENT_ASK_PERIOD", "0"}}),
+     "data/mapBalance_arcade.csv: mission 2|1: RENT_ASK_PERIOD not above 0"},
+    {"no upgrade wait", arcadeMission({{5, "UPGRADE_WAIT_MIN", "0"}}),
+     "data/mapBalance_arcade.csv: mission 2|2: UPGRADE_WAIT_MIN not above 0"},
+    {"no resource upgrade wait", arcadeMission({{6, "RESOURCE_UPGRADE_WAIT_MIN", "-5"}}),
+     "data/mapBalance_arcade.csv: mission 2|3: RESOURCE_UPGRADE_WAIT_MIN not above 0"},
 };
 
 class PlantedTableFault : public ::testing::TestWithParam<sPlantedTableFault> {};
@@ -553,6 +561,17 @@ void checkMission(const sMapInfo& m, const char* file, const std::string& where,
             out.push_back({file, where + "a MIN above its MAX"});
             break;
         }
+    // A client without rent tries has no patience; the waits and the rent offer must run.
+    if (m.mRentTryMin < 1)
+        out.push_back({file, where + "RENT_TRY_MIN below 1"});
+    const std::pair<const char*, int> positive[] = {
+        {"RENT_ASK_PERIOD", m.mRentAskPeriod},
+        {"UPGRADE_WAIT_MIN", m.mUpgradeWaitMin},
+        {"RESOURCE_UPGRADE_WAIT_MIN", m.mResourceUpgradeWaitMin},
+    };
+    for (const auto& [title, value] : positive)
+        if (value <= 0)
+            out.push_back({file, where + title + " not above 0"});
     bool available = false;
     int goals = m.mGoalMoney > 0 ? 1 : 0;
     for (size_t b = 0; b < size_t(MAP_BUILDINGS_MAX); ++b) {

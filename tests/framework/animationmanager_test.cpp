@@ -190,6 +190,36 @@ TEST_F(cAnimRegistryTest, OverlongValuesAndASecondIdInARowAreReported)
     EXPECT_EQ(mManager.At(0)->mId, "Second");
 }
 
+// TIME is held to an hour either way and FRAMES to the sprite's 16-bit count, so a playing
+// animation's time arithmetic stays inside int.
+TEST_F(cAnimRegistryTest, TimeAndFramesPastTheirRangeAreHeldWithAReport)
+{
+    cAnimBuilder builder(&mManager);
+    cReportCapture rc;
+    builder.OnField("ID", "Low");
+    builder.OnField("TIME", "-2147483648");
+    builder.OnField("FRAMES", "-99999999999");
+    builder.OnRowEnd();
+    builder.OnField("ID", "High");
+    builder.OnField("TIME", "99999999999");
+    builder.OnField("FRAMES", "70000");
+    builder.OnField("LOOP", "99999999999");
+    builder.OnRowEnd();
+    EXPECT_EQ(rc.Exprs(), std::vector<std::string>(5, "number out of range"));
+    cAnimation* low = mManager.GetAnimation("Low");
+    cAnimation* high = mManager.GetAnimation("High");
+    ASSERT_NE(low, nullptr);
+    ASSERT_NE(high, nullptr);
+    EXPECT_EQ(low->mTimeTotal, -3600 * 1000);
+    EXPECT_EQ(low->mFrames, -0xFFFF);
+    EXPECT_EQ(high->mTimeTotal, 3600 * 1000);
+    EXPECT_EQ(high->mFrames, 0xFFFF);
+    EXPECT_TRUE(high->Has(ANIM_LOOP));
+    low->Set(ANIM_REVERSE, true);
+    resetAnim(low); // steps back from the total: must not wrap
+    EXPECT_EQ(low->mTime, -3600 * 1000 - ANIM_STEP_MS);
+}
+
 TEST_F(cAnimRegistryTest, FreeFunctionsUseTheProgramRegistryOverTheDataFile)
 {
     writeStrip(mDir + "/data/gfx/a.tga", 4, 4, {kRed, kGreen});

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "engine/core/report.h"
 #include "engine/core/strutil.h"
 #include "map/mapsmanager.h"
+#include "support/file_text.h"
 #include "support/report_capture.h"
 #include "tables/table_fixtures.h"
 
@@ -121,6 +123,28 @@ TEST(MapBalanceCursor, UnknownIdAndGoalOrderFallToTheFirstSlot)
                                                     "!\"ARRAY OUT OF BOUNDS!\"", "!\"ARRAY OUT OF BOUNDS!\""}));
     EXPECT_EQ(table.GetGoal(0, 0, 1), 6);
     EXPECT_EQ(table.Info(0, 0).mGoalOrder[0], 8);
+}
+
+// The level, the mission and a GOAL_ORDER number become indexes one down, so INT_MIN is held off;
+// values are held at the int range. Each held number is reported.
+TEST(MapBalanceCursor, NumbersPastTheirRangeAreHeldWithAReport)
+{
+    const std::string file = makeTempDir("balance-range") + "/balance.csv";
+    writeAll(file, "LEVEL_MISSION;GOAL_MONEY;TIME;GOAL_ORDER-2147483648\n"
+                   "-2147483648|1;1;1;1\n"
+                   "1|-2147483648;2;2;2\n"
+                   "1|1;99999999999;-99999999999;7\n");
+    cMapsManager table(fixtureBuilding);
+    cReportCapture rc;
+    table.LoadFile(file.c_str(), GAME_MODE_ARCADE);
+    const std::string range = "number out of range";
+    EXPECT_EQ(rc.Exprs(), (std::vector<std::string>{range, "check( mLevel, mMission )", range,
+                                                    "check( mLevel, mMission )", range, range, range,
+                                                    "!\"ARRAY OUT OF BOUNDS!\""}));
+    const sMapInfo& info = table.Info(0, 0);
+    EXPECT_EQ(info.mGoalMoney, INT_MAX);
+    EXPECT_EQ(info.mTime, INT_MIN);
+    EXPECT_EQ(info.mGoalOrder[0], 7); // the index wraps, so the array gives the first slot
 }
 
 TEST(MapBalanceCurrent, HoldsTheLevelBeingPlayed)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -9,6 +10,7 @@
 #include "framework/animationmanager.h"
 #include "engine/core/ini.h"
 #include "map/mapobjectsmanager.h"
+#include "support/file_text.h"
 #include "support/report_capture.h"
 #include "tables/table_fixtures.h"
 
@@ -82,6 +84,25 @@ TEST(CarKinds, AnEleventhTypeIsRejected)
     rc.Clear();
     EXPECT_EQ(m.GetCarInfo(10), nullptr);
     EXPECT_EQ(rc.Exprs(), std::vector<std::string>{"type < mCarInfos.size()"});
+}
+
+// TYPE is stored one up, so its cell is held one below INT_MAX; other cells at the int range.
+TEST(CarKinds, CellsPastTheIntRangeAreHeldWithAReport)
+{
+    const std::string file = makeTempDir("cars-range") + "/cars.csv";
+    writeAll(file, "ID;TYPE;MEN_EMIT_POS_X;MEN_EMIT_POS_Y\n"
+                   "A;2147483647;99999999999;-99999999999\n"
+                   "B;-2147483648;7;-7\n");
+    cMapObjectsManager m;
+    cReportCapture rc;
+    m.LoadFile(file.c_str(), SCRIPT_CARS);
+    EXPECT_EQ(rc.Exprs(), std::vector<std::string>(3, "number out of range"));
+    ASSERT_EQ(m.GetCarTypesCount(), 2);
+    EXPECT_EQ(m.GetCarInfo(0)->mType, INT_MAX);
+    EXPECT_EQ(m.GetCarInfo(0)->mMenEmitPosX, INT_MAX);
+    EXPECT_EQ(m.GetCarInfo(0)->mMenEmitPosY, INT_MIN);
+    EXPECT_EQ(m.GetCarInfo(1)->mType, INT_MIN + 1);
+    EXPECT_EQ(m.GetCarInfo(1)->mMenEmitPosX, 7);
 }
 
 TEST(ManKinds, ManRowsFillTheirSlotsAndIgnoreOtherTitles)

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "buildings/buildfactory.h"
+#include "buildings/building.h"
 #include "engine/core/ini.h"
 #include "engine/core/profile.h"
 #include "engine/platform/plat.h"
@@ -244,6 +245,7 @@ TEST_F(cShellRun, StartsLoadsEveryStageAndLeavesTheFirstStartProfile)
     int stagesDone = 0;
     bool clouds = false, animations = false;
     int missionTime = 0;
+    float rentFactor = 0.0f;
     std::string provider, building;
     int closeAt = -1;
     auto watch = [&](int frame) {
@@ -261,6 +263,7 @@ TEST_F(cShellRun, StartsLoadsEveryStageAndLeavesTheFirstStartProfile)
             provider = getProviderIniSection(1);
             building = GetBuildFactory().GetId(1);
             missionTime = getMissionTime(0, 0);
+            rentFactor = cBuilding::GetRentFactor();
             animations = getAnimation("Menu_ZeniEyes") != nullptr;
             clouds = menuClouds()[0].mSprite != nullptr;
         }
@@ -280,6 +283,7 @@ TEST_F(cShellRun, StartsLoadsEveryStageAndLeavesTheFirstStartProfile)
         EXPECT_FALSE(provider.empty());
         EXPECT_FALSE(building.empty());
         EXPECT_GT(missionTime, 0);
+        EXPECT_FLOAT_EQ(rentFactor, 0.1f);
         EXPECT_TRUE(clouds);
         EXPECT_EQ(gb_RootWnd, nullptr);
         EXPECT_EQ(menuClouds()[0].mSprite, nullptr);

@@ -136,8 +136,14 @@ TEST(UpgradesTable, CellsPastTheIntRangeAreHeldAtItsEnds)
 {
     tTableTexts texts = fullSet();
     texts["upgrades_arcade.csv"] = "ITEM;C0;C1;C2;C3\nR0;99999999999;-99999999999;12abc;x\n";
-    auto m = loadUpgradeFixture(texts);
-    // Leading digits are read; a cell with none gives 0; a number past the range does not wrap.
+    std::unique_ptr<cUpgradeManager> m;
+    {
+        cReportCapture reports;
+        m = loadUpgradeFixture(texts);
+        EXPECT_EQ(reports.Exprs(), (tStrings{"number out of range", "number out of range"}));
+    }
+    // Leading digits are read; a cell with none gives 0; a number past the range is reported and does
+    // not wrap.
     EXPECT_EQ(m->GetUpgradeParam(11, 0, 0), INT_MAX);
     EXPECT_EQ(m->GetUpgradeParam(11, 1, 0), INT_MIN);
     EXPECT_EQ(m->GetUpgradeParam(11, 2, 0), 12);

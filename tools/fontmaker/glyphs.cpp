@@ -21,14 +21,14 @@ cGlyphFace::~cGlyphFace() {
     if (mImpl->mLib) FT_Done_FreeType(mImpl->mLib);
 }
 
-bool cGlyphFace::Open(const std::string& path, int pixelSize) {
+bool cGlyphFace::Open(const std::string& path, int pixelSize, int pixelWidth) {
     if (!mImpl->mLib && FT_Init_FreeType(&mImpl->mLib) != 0) return false;
     if (mImpl->mFace) {
         FT_Done_Face(mImpl->mFace);
         mImpl->mFace = nullptr;
     }
     if (FT_New_Face(mImpl->mLib, path.c_str(), 0, &mImpl->mFace) != 0) return false;
-    return FT_Set_Pixel_Sizes(mImpl->mFace, 0, static_cast<FT_UInt>(pixelSize)) == 0;
+    return FT_Set_Pixel_Sizes(mImpl->mFace, static_cast<FT_UInt>(pixelWidth), static_cast<FT_UInt>(pixelSize)) == 0;
 }
 
 sGlyph cGlyphFace::Render(uint32_t code) const {

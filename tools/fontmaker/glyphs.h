@@ -23,8 +23,9 @@ public:
     cGlyphFace(const cGlyphFace&) = delete;
     cGlyphFace& operator=(const cGlyphFace&) = delete;
 
-    // Opens the face file and sets its size in pixels per em; false when the file is unusable.
-    bool Open(const std::string& path, int pixelSize);
+    // Opens the face file and sets its size in pixels per em, pixelWidth across (0: the same, else
+    // the glyphs are stretched sideways); false when the file is unusable.
+    bool Open(const std::string& path, int pixelSize, int pixelWidth = 0);
     // Renders one character code (Unicode; Latin-1 codes are the same); an unknown code gives an
     // empty glyph with the face's missing-glyph advance.
     sGlyph Render(uint32_t code) const;

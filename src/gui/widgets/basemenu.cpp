@@ -1,5 +1,9 @@
 #include "gui/widgets/basemenu.h"
 
+#include <cstdint>
+
+#include "engine/core/errorbox.h"
+#include "engine/core/file.h"
 #include "engine/core/ini.h"
 #include "engine/core/report.h"
 #include "engine/core/strutil.h"
@@ -14,7 +18,8 @@ tMenuSleep gb_MenuSleep = sysSleep;
 
 constexpr const char* kEscapeName = "escape";
 
-int orderOf(int select) { return select == 0 ? 1 : select - 1; }
+// Held to the signed byte the item keeps it in.
+int orderOf(int select) { return select == 0 ? 1 : (select > INT8_MIN ? select - 1 : INT8_MIN); }
 
 } // namespace
 
@@ -44,6 +49,8 @@ void UIBaseMenu::Load(const char* strINI)
     if (!ASSERT(strINI != 0))
         return;
     ASSERT(strINI[ 0 ] != '\0');
+    if (strINI[0] && !fileExists(strINI))
+        ErrorMissingFileBox(strINI);
     mStrINIDBG = strINI;
     const std::vector<std::string> sections = iniCache().SectionNames(strINI);
     size_t first = 0;
@@ -56,7 +63,7 @@ void UIBaseMenu::Load(const char* strINI)
         const std::string type = iniGetString(strINI, section, "type");
         if (type.empty())
             continue; // data the screen reads itself
-        const int order = orderOf(iniGetInt(strINI, section, "select"));
+        const int order = orderOf(uiReadSelect(strINI, section));
         const int state = iniGetInt(strINI, section, "isIgnore") != 0 ? UI_STATE_IGNORE : UI_STATE_NORMAL;
         CreateItem(strINI, section, state, order);
     }
@@ -246,8 +253,10 @@ void UIBaseMenu::SaveLayout()
     for (UIWnd* child : mChildren) {
         if (child->IsNamed(kEscapeName))
             continue;
-        iniWriteInt(file, child->mName, "x", child->mX);
-        iniWriteInt(file, child->mName, "y", child->mY);
+        // the section the item was read from: its name may have been cut
+        const char* section = child->mSection.empty() ? child->mName : child->mSection.c_str();
+        iniWriteInt(file, section, "x", child->mX);
+        iniWriteInt(file, section, "y", child->mY);
     }
     iniEndBatch();
 }

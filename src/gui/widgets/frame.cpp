@@ -30,7 +30,7 @@ CSprite* loadFrameSprite(const char* file, const char* section, const char* key)
     const std::string name = iniGetString(file, section, key);
     CSprite* sprite = grLoadSprite(name.c_str());
     if (!sprite)
-        ErrorMessageBox("Sprite \"%s\" in \"%s\" not found!", name.c_str(), file);
+        ErrorMissingSpriteBox(name.c_str(), file);
     return sprite;
 }
 

@@ -1,14 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/core/file.h"
+#include "engine/core/log.h"
+#include "support/alloc_watch.h"
 #include "support/file_text.h"
 #include "support/report_capture.h"
+#include "support/run_in_folder.h"
 #include "tools/packz/pack.h"
 
 namespace {
@@ -76,29 +85,6 @@ TEST(File, LoadPlainEmptyAndMissing)
     EXPECT_EQ(fileLoad((dir + "/a.txt").c_str(), nullptr), 0);
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-#define QUARTER_TEST_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUARTER_TEST_ASAN 1
-#endif
-#endif
-
-#ifdef QUARTER_TEST_ASAN
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, size_t),
-                                                         void (*)(const volatile void*));
-
-size_t gb_LargestAlloc = 0;
-
-void noteAlloc(const volatile void*, size_t size)
-{
-    if (size > gb_LargestAlloc)
-        gb_LargestAlloc = size;
-}
-
-void noteFree(const volatile void*) {}
-#endif
-
 TEST(File, FolderLoadsNothingAndAllocatesNothing)
 {
     const std::string dir = makeTempDir("file-folder");
@@ -106,10 +92,7 @@ TEST(File, FolderLoadsNothingAndAllocatesNothing)
     fs::create_directories(dir + "/packed.iniz");
     const std::string names[] = {dir + "/maps", dir + "/maps/", dir + "/packed.iniz"};
 #ifdef QUARTER_TEST_ASAN
-    // Hooks cannot be removed, so they are installed once and only watch while this test runs.
-    static const bool installed = __sanitizer_install_malloc_and_free_hooks(noteAlloc, noteFree) != 0;
-    ASSERT_TRUE(installed);
-    gb_LargestAlloc = 0;
+    ASSERT_TRUE(allocWatchStart());
 #endif
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
@@ -119,9 +102,90 @@ TEST(File, FolderLoadsNothingAndAllocatesNothing)
     }
 #ifdef QUARTER_TEST_ASAN
     // A folder reports a size of about 2 GiB; nothing near that may be asked for.
-    EXPECT_LT(gb_LargestAlloc, 1u << 20);
+    EXPECT_LT(allocWatchLargest(), 1u << 20);
 #else
     GTEST_SKIP() << "the allocation check needs AddressSanitizer";
+#endif
+}
+
+// fileLoad of the path in a child process working in dir, with its per-user folder there too, so
+// its log lands under dir; a load that blocks is ended by the alarm. True when nothing was loaded.
+bool loadsNothingInChild(const std::string& dir, const std::string& path)
+{
+    return runInFolder(dir, [&] {
+        ::setenv("XDG_DATA_HOME", dir.c_str(), 1);
+        ::alarm(20);
+        char* out = reinterpret_cast<char*>(1);
+        const int size = fileLoad(path.c_str(), &out);
+        logClose();
+        ::_exit(size == 0 && out == nullptr ? 0 : 2);
+    });
+}
+
+// Every error log written under dir.
+std::string logsUnder(const std::string& dir)
+{
+    std::string all;
+    std::error_code ec;
+    for (const auto& entry : fs::recursive_directory_iterator(dir, ec))
+        if (entry.path().filename() == "gerr.log")
+            all += readAll(entry.path().string());
+    return all;
+}
+
+// A FIFO without a writer would block the read for ever, a device could feed it without end.
+TEST(File, LoadRefusesAFifoAndADeviceWithALogLine)
+{
+    if (errorLog().IsOpen())
+        GTEST_SKIP() << "this process already writes its log elsewhere";
+    const std::string dir = makeTempDir("file-special");
+    const std::string fifo = dir + "/pipe.ini";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {fifo, std::string("/dev/zero")}) {
+        SCOPED_TRACE(path);
+        const std::string folder = dir + "/" + fs::path(path).filename().string() + "-run";
+        fs::create_directories(folder);
+        EXPECT_TRUE(loadsNothingInChild(folder, path));
+        EXPECT_NE(logsUnder(folder).find("fileLoad: \"" + path + "\" is not a regular file\n"), std::string::npos)
+            << logsUnder(folder);
+    }
+}
+
+// Sparse files: one byte past the limit, and one past 4 GiB whose size cut to 32 bits would be 3.
+TEST(File, LoadRefusesAFileLargerThanTheLimitBeforeReadingIt)
+{
+    if (errorLog().IsOpen())
+        GTEST_SKIP() << "this process already writes its log elsewhere";
+    const std::string dir = makeTempDir("file-large");
+    std::vector<std::string> paths;
+    for (uintmax_t size : {uintmax_t(FILE_LOAD_MAX) + 1, (uintmax_t(1) << 32) + 3}) {
+        const std::string folder = dir + "/" + std::to_string(size);
+        fs::create_directories(folder);
+        paths.push_back(folder + "/big.ini");
+        writeAll(paths.back(), "[main]\n");
+        std::error_code ec;
+        fs::resize_file(paths.back(), size, ec);
+        ASSERT_FALSE(ec) << ec.message();
+    }
+    // The children first: once this process has logged, they would log where it does.
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        const std::string folder = fs::path(path).parent_path().string();
+        EXPECT_TRUE(loadsNothingInChild(folder, path));
+        EXPECT_NE(logsUnder(folder).find("fileLoad: \"" + path + "\" is larger than " +
+                                         std::to_string(FILE_LOAD_MAX) + " bytes\n"),
+                  std::string::npos)
+            << logsUnder(folder);
+    }
+#ifdef QUARTER_TEST_ASAN
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        ASSERT_TRUE(allocWatchStart());
+        char* out = reinterpret_cast<char*>(1);
+        EXPECT_EQ(fileLoad(path.c_str(), &out), 0);
+        EXPECT_EQ(out, nullptr);
+        EXPECT_LT(allocWatchLargest(), 1u << 20);
+    }
 #endif
 }
 

@@ -343,4 +343,76 @@ TEST(Ini, FailedWriteKeepsTheOldFile)
     EXPECT_STREQ(ini.GetString(name.c_str(), "s", "k"), "v");
 }
 
+// Reader, section list, writer and deletion share one header rule: a '[' line with a ']' on it,
+// the name up to that first ']', the rest of the line ignored; a '[' line without ']' is no header.
+TEST(Ini, OneHeaderRuleForReadingListingWritingAndDeleting)
+{
+    const std::string dir = makeTempDir("ini-headers");
+    const struct {
+        const char* mWhat;
+        const char* mText;
+        const char* mSections; // the list, names joined by '|'
+        const char* mA;        // [s] a
+        const char* mAfterWrite; // the file after [s] b=9 is written
+    } cases[] = {
+        {"text after the ']'", "[s][old]\r\na=1\r\n[t]\r\na=2\r\n", "s|t", "1",
+         "[s][old]\r\nb=9\r\na=1\r\n[t]\r\na=2\r\n"},
+        {"a '[' line without ']' is a plain line", "[notes\r\n[s]\r\na=1\r\n", "s", "1",
+         "[notes\r\n[s]\r\nb=9\r\na=1\r\n"},
+        {"nor does it end a section", "[s]\r\n[notes\r\na=1\r\n", "s", "1",
+         "[s]\r\nb=9\r\n[notes\r\na=1\r\n"},
+        {"the name ends at the first ']'", "[s]x]\r\na=1\r\n", "s", "1", "[s]x]\r\nb=9\r\na=1\r\n"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mWhat);
+        const std::string name = dir + "/h" + std::to_string(++n) + ".ini";
+        writeAll(name, c.mText);
+        cIniCache ini;
+        std::string list;
+        for (const std::string& section : ini.SectionNames(name.c_str()))
+            list += (list.empty() ? "" : "|") + section;
+        EXPECT_EQ(list, c.mSections);
+        EXPECT_STREQ(ini.GetString(name.c_str(), "s", "a"), c.mA);
+        EXPECT_TRUE(ini.HasSection(name.c_str(), "s"));
+        EXPECT_TRUE(ini.HasKey(name.c_str(), "s", "a"));
+        ini.WriteString(name.c_str(), "s", "b", "9");
+        EXPECT_EQ(readAll(name), c.mAfterWrite);
+        ini.DeleteSection(name.c_str(), "s");
+        EXPECT_FALSE(ini.HasSection(name.c_str(), "s"));
+        EXPECT_STREQ(ini.GetString(name.c_str(), "s", "a"), "");
+    }
+    // A name the reader could not find again is not written.
+    const std::string name = dir + "/refused.ini";
+    cIniCache ini;
+    cReportCapture rc;
+    ini.WriteString(name.c_str(), "a]b", "k", "v");
+    ini.WriteString(name.c_str(), "a\nb", "k", "v");
+    EXPECT_FALSE(fs::exists(name));
+    EXPECT_EQ(rc.Count("section name without ']' or line break"), 2u);
+}
+
+TEST(Ini, LinesTheWriterWouldNotWriteAreFound)
+{
+    const std::string dir = makeTempDir("ini-strange");
+    const struct {
+        const char* mText;
+        int mAt; // position of the first strange line, -1 for none
+    } cases[] = {
+        {"", -1},
+        {"[s]\r\na=1\r\n\r\n  b = 2\r\n[t]  \r\n", -1},
+        {"[s]\r\na=1\r\n[t][u]\r\n", 10},
+        {"[s]\r\n[open\r\na=1\r\n", 5},
+        {"[s]\r\na=1\r\ngarbage\r\n", 10},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mText);
+        const std::string name = dir + "/s" + std::to_string(++n) + ".ini";
+        writeAll(name, c.mText);
+        cIniCache ini;
+        EXPECT_EQ(ini.FirstStrangeLine(name.c_str()), c.mAt);
+    }
+}
+
 } // namespace

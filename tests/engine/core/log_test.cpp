@@ -49,6 +49,39 @@ TEST(Log, HeaderLinesThenTextsAsGiven)
     EXPECT_EQ(text.find('\0'), std::string::npos);
 }
 
+// The program's log waits for the per-user folder, which start-up knows only after game.ini.
+TEST(Log, HeldTextsGoToTheFolderGivenLater)
+{
+    const std::string dir = makeTempDir("log-held");
+    const std::string workDir = makeTempDir("log-held-cwd");
+    {
+        cErrorLog log(workDir + "/gerr.log");
+        log.Hold();
+        log.Write("early\n");
+        EXPECT_FALSE(log.IsOpen());
+        log.SetFolder(dir);
+        log.Write("later\n");
+        EXPECT_EQ(log.Name(), dir + "/gerr.log");
+    }
+    const std::vector<std::string> l = lines(readAll(dir + "/gerr.log"));
+    ASSERT_EQ(l.size(), 4u);
+    EXPECT_EQ(l[2], "early");
+    EXPECT_EQ(l[3], "later");
+    EXPECT_FALSE(fs::exists(workDir + "/gerr.log"));
+
+    // A run that ends before its folder is known leaves no log anywhere.
+    {
+        cErrorLog log(workDir + "/gerr.log");
+        log.Hold();
+        log.Write("dropped\n");
+        log.Close();
+        log.Write("after the end\n");
+        log.SetFolder(dir + "/none");
+    }
+    EXPECT_FALSE(fs::exists(workDir + "/gerr.log"));
+    EXPECT_FALSE(fs::exists(dir + "/none"));
+}
+
 TEST(Log, NewRunStartsANewFile)
 {
     const std::string name = makeTempDir("log-runs") + "/gerr.log";

@@ -247,15 +247,16 @@ TEST_F(ProfileTest, WriteIntoReadOnlyFolderKeepsTheOldFile)
     fs::permissions(mStore.File(), fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec &
                                        ~fs::perms::others_exec);
     const int rc = runUnprivileged([this] {
+        cBoxCapture boxes;
         mStore.SetInt("main", "level", 4); // logged, not reported
         mStore.BeginBatch();
         mStore.SetInt("main", "more", 5);
-        return mStore.EndBatch() ? 1 : 0;
+        return (mStore.EndBatch() ? 1 : 0) + 10 * static_cast<int>(boxes.Boxes().size());
     });
     fs::permissions(mStore.Dir(), fs::perms::owner_write, fs::perm_options::add);
     if (rc < 0)
         GTEST_SKIP() << "cannot run without write rights here";
-    EXPECT_EQ(rc, 0); // the batch reported its failure
+    EXPECT_EQ(rc, 10); // the batch reported its failure; the player was told once
     EXPECT_EQ(readAll(mStore.File()), before);
     EXPECT_EQ(entriesIn(mStore.Dir()), 1);
 }
@@ -271,14 +272,59 @@ TEST_F(ProfileTest, WriteFailingMidwayKeepsTheOldFile)
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{1024, 1024};
         ::setrlimit(RLIMIT_FSIZE, &limit);
+        cBoxCapture boxes;
         mStore.SetString("main", "long", std::string(4000, 'L').c_str());
-        ::_exit(0);
+        ::_exit(static_cast<int>(boxes.Boxes().size()));
     }
     int status = 0;
     ::waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1); // told once
     EXPECT_EQ(readAll(mStore.File()), before);
     EXPECT_EQ(entriesIn(mStore.Dir()), 1);
+}
+
+// A save that fails is told once per store (once per run), naming the folder; later ones are
+// only logged, and the values stay readable from memory.
+TEST_F(ProfileTest, AFailedSaveIsToldOnceNamingTheFolder)
+{
+    Init();
+    fs::create_directory(mStore.File()); // profile.ini made a folder
+    cBoxCapture boxes;
+    EXPECT_TRUE(mStore.Select("Player1"));
+    mStore.SetInt("main", "level", 3);
+    mStore.BeginBatch();
+    mStore.SetInt("main", "more", 4);
+    EXPECT_FALSE(mStore.EndBatch());
+    mStore.Delete("Player1");
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].mCaption, "Error");
+    EXPECT_EQ(boxes.Boxes()[0].mText,
+              "Progress cannot be saved: the game cannot write to the folder " + mStore.Dir() + ".");
+    EXPECT_TRUE(mStore.SaveFailed());
+    EXPECT_TRUE(fs::is_directory(mStore.File()));
+    EXPECT_EQ(entriesIn(mStore.Dir()), 1);
+}
+
+// A profile the writer would not have written is copied, as found, before the first write; one
+// copy, replaced by the next run that finds the file so.
+TEST_F(ProfileTest, ADamagedProfileIsKeptAsProfileIniBadBeforeTheFirstWrite)
+{
+    Init();
+    const std::string damaged = "[game.ini][x]\r\nmain_name=game.ini\r\n";
+    writeAll(mStore.File(), damaged);
+    mStore.Select("game.ini");
+    mStore.SetInt("main", "xs", 800);
+    EXPECT_EQ(readAll(mStore.File() + ".bad"), damaged);
+    EXPECT_NE(readAll(mStore.File()), damaged);
+
+    mCache.FreeAll();
+    const std::string again = "[game.ini]\r\nmain_name=game.ini\r\nno equals sign\r\n";
+    writeAll(mStore.File(), again);
+    cProfileStore next(&mCache);
+    next.InitPath((mRoot + "/game.ini").c_str());
+    next.Select("game.ini");
+    EXPECT_EQ(readAll(mStore.File() + ".bad"), again);
+    EXPECT_EQ(entriesIn(mStore.Dir()), 2);
 }
 
 } // namespace

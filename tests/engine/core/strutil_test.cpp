@@ -4,6 +4,10 @@
 
 #include "engine/core/color.h"
 #include "engine/core/strutil.h"
+#include "support/report_capture.h"
+
+#include <climits>
+#include <vector>
 
 namespace {
 
@@ -37,6 +41,44 @@ TEST(cmpNoCase, Table)
     for (const sCmpCase& c : kCmpCases)
         EXPECT_EQ(cmpNoCase(c.mA, c.mB), c.mExpected)
             << (c.mA ? c.mA : "(null)") << " vs " << (c.mB ? c.mB : "(null)");
+}
+
+// Cells read as their leading number; one outside the range asked for, also one past int, is held
+// at the nearer bound and reported.
+TEST(strToIntClamped, HoldsNumbersToTheRangeWithAReport)
+{
+    struct sCase {
+        const char* mText;
+        int mLo;
+        int mHi;
+        int mExpected;
+        bool mReported;
+    };
+    const sCase cases[] = {
+        {"42", INT_MIN, INT_MAX, 42, false},
+        {"  -17abc", INT_MIN, INT_MAX, -17, false},
+        {"abc", INT_MIN, INT_MAX, 0, false},
+        {"", INT_MIN, INT_MAX, 0, false},
+        {nullptr, INT_MIN, INT_MAX, 0, false},
+        {"2147483647", INT_MIN, INT_MAX, INT_MAX, false},
+        {"-2147483648", INT_MIN, INT_MAX, INT_MIN, false},
+        {"2147483648", INT_MIN, INT_MAX, INT_MAX, true},
+        {"-2147483649", INT_MIN, INT_MAX, INT_MIN, true},
+        {"99999999999999999999999", INT_MIN, INT_MAX, INT_MAX, true},
+        {"-99999999999999999999999", INT_MIN, INT_MAX, INT_MIN, true},
+        {"-2147483648", INT_MIN + 1, INT_MAX, INT_MIN + 1, true},
+        {"200", -128, 127, 127, true},
+        {"-129", -128, 127, -128, true},
+        {"127", -128, 127, 127, false},
+        {"5", 10, 0, 10, true}, // an empty range is its lower bound
+    };
+    for (const sCase& c : cases) {
+        cReportCapture rc;
+        EXPECT_EQ(strToIntClamped(c.mText, c.mLo, c.mHi), c.mExpected) << (c.mText ? c.mText : "(null)");
+        EXPECT_EQ(rc.Exprs(), c.mReported ? std::vector<std::string>{"number out of range"}
+                                          : std::vector<std::string>{})
+            << (c.mText ? c.mText : "(null)");
+    }
 }
 
 TEST(u16, LengthAndCopy)

@@ -2,12 +2,14 @@
 
 #include "blit_reference.h"
 #include "blit_test_support.h"
+#include "engine/gfx/blit_loops.h"
 #include "engine/gfx/display.h"
 #include "support/report_capture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -381,6 +383,112 @@ TEST_F(BlitModeGeometryTest, PaletteSourcesLookUpEveryPixel)
                     EXPECT_EQ(DrawAndCompare(src.Get(), *g, c, 0, plane, keyed, px, alpha), 0);
                 }
         }
+}
+
+// The SIMD rows against the scalar loops they replace: every mode at widths 1 to 33, at several
+// destination and source alignments, plain, mirrored and clipped.
+class BlitRowLoopTest : public BlitTest
+{
+protected:
+    static constexpr int kSrcW = 40, kSrcH = 3;
+    void TearDown() override
+    {
+        blitSetSimd(true);
+        BlitTest::TearDown();
+    }
+    // Draws once with each loop set; the number of pixels that differ.
+    int Compare(const std::function<void()>& draw, int x1, int y1, int x2, int y2)
+    {
+        std::vector<uint16_t> scalar;
+        Paint(x1, y1, x2, y2);
+        blitSetSimd(false);
+        draw();
+        blitSetSimd(true);
+        for (int y = y1; y < y2; ++y)
+            for (int x = x1; x < x2; ++x)
+                scalar.push_back(At(x, y));
+        Paint(x1, y1, x2, y2);
+        draw();
+        int wrong = 0;
+        size_t i = 0;
+        for (int y = y1; y < y2; ++y)
+            for (int x = x1; x < x2; ++x, ++i)
+                if (At(x, y) != scalar[i] && ++wrong <= 3)
+                    ADD_FAILURE() << "at " << x << "," << y << std::hex << " simd " << At(x, y) << " scalar "
+                                  << scalar[i];
+        return wrong;
+    }
+};
+
+TEST_F(BlitRowLoopTest, EveryModeMatchesTheScalarLoopsAtEveryWidthAndAlignment)
+{
+    struct sShape {
+        const char* mName;
+        bool mMirrorX, mMirrorY;
+        int mClipLeft, mClipRight;  // columns of the draw outside the clip
+    };
+    const sShape shapes[] = {
+        {"plain", false, false, 0, 0},
+        {"mirrored x", true, false, 0, 0},
+        {"mirrored y, clipped left", false, true, 2, 0},
+        {"mirrored both, clipped both", true, true, 1, 3},
+    };
+    const uint8_t alphas[] = {0, 7, 15, 16, 100, 128, 200, 239, 240, 241, 255, 64, 255, 255, 0, 0};
+    const int Y = 300;
+    for (const bool plane : {true, false})
+        for (const bool keyed : {false, true})
+        {
+            cTestSprite src(kSrcW, kSrcH, plane, 1, 5);
+            for (int y = 0; y < kSrcH; ++y)
+                for (int x = 0; x < kSrcW; ++x)
+                {
+                    const int n = y * kSrcW + x;
+                    src.Px(x, y) = n % 7 == 3 ? 0x0000 : static_cast<uint16_t>(n * 40503u + 0x1234);
+                    // Row 1 is clear (at most 15) throughout, row 2 but for one byte of 16.
+                    if (plane)
+                        src.Alpha(x, y) = y == 0 ? alphas[(n * 5 + n / 9) % 16]
+                                                 : static_cast<uint8_t>(y == 2 && x == 11 ? 16 : (x * 7) % 16);
+                }
+            src.SetTransparentBlack(keyed);
+            for (const sShape& shape : shapes)
+                for (int w = 1; w <= 33; ++w)
+                    for (const int dx : {0, 1, 3, 7})
+                        for (const int sx : {0, 5})
+                        {
+                            const int X = 200 + dx;
+                            const int clipX1 = X + shape.mClipLeft, clipX2 = X + w - shape.mClipRight;
+                            if (clipX1 >= clipX2)
+                                continue;
+                            for (const sModeCase& c : kModeCases)
+                            {
+                                SCOPED_TRACE(testing::Message() << shape.mName << " w " << w << " dx " << dx << " sx "
+                                                                << sx << std::hex << " mode " << c.mMode << " colour "
+                                                                << c.mColour << " plane " << plane << " keyed "
+                                                                << keyed);
+                                auto draw = [&] {
+                                    grSetClip(mScreen, clipX1, 0, clipX2, mScreen->mHeight);
+                                    grDrawColor(c.mMode, X, Y, shape.mMirrorX ? -w : w,
+                                                shape.mMirrorY ? -kSrcH : kSrcH, src.Get(), sx, 0, w, kSrcH,
+                                                c.mColour, 0);
+                                    grSetClip(mScreen, 0, 0, mScreen->mWidth, mScreen->mHeight);
+                                };
+                                ASSERT_EQ(Compare(draw, X - 2, Y - 1, X + w + 2, Y + kSrcH + 1), 0);
+                            }
+                        }
+        }
+}
+
+TEST_F(BlitRowLoopTest, BlendedFillMatchesTheScalarLoop)
+{
+    for (const uint32_t colour : {0x10FFFFFFu, 0x80336699u, 0xEF0A0B0Cu, 0x7FF81F07u})
+        for (int w = 1; w <= 33; ++w)
+            for (const int dx : {0, 1, 5})
+            {
+                SCOPED_TRACE(testing::Message() << std::hex << "colour " << colour << std::dec << " w " << w << " dx "
+                                                << dx);
+                const int X = 100 + dx, Y = 50;
+                ASSERT_EQ(Compare([&] { grFillRect(X, Y, X + w, Y + 3, colour); }, X - 2, Y - 1, X + w + 2, Y + 4), 0);
+            }
 }
 
 TEST_F(BlitTest, ClippedStartsAndMirroredFarEdgeByHand)

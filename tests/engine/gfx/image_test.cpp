@@ -12,7 +12,10 @@
 
 #include <jpeglib.h>
 
-std::vector<uint8_t> jpegMake(int w, int h, int components, void (*pixel)(int x, int y, uint8_t* out))
+#include "support/alloc_watch.h"
+
+std::vector<uint8_t> jpegMake(int w, int h, int components, void (*pixel)(int x, int y, uint8_t* out),
+                              bool progressive)
 {
     jpeg_compress_struct c;
     jpeg_error_mgr err;
@@ -27,6 +30,8 @@ std::vector<uint8_t> jpegMake(int w, int h, int components, void (*pixel)(int x,
     c.in_color_space = components == 1 ? JCS_GRAYSCALE : JCS_RGB;
     jpeg_set_defaults(&c);
     jpeg_set_quality(&c, 95, TRUE);
+    if (progressive)
+        jpeg_simple_progression(&c);
     jpeg_start_compress(&c, TRUE);
     std::vector<uint8_t> row(static_cast<size_t>(w) * components);
     for (int y = 0; y < h; ++y) {
@@ -396,6 +401,40 @@ TEST(JpegImage, ATruncatedFileEndsTheDecodeQuickly)
         EXPECT_GE(px[4] >> 11, 26);
         EXPECT_LE(px[124] >> 11, 5);
         EXPECT_GE(px[124] & 31, 26);
+    }
+}
+
+// The decoder sizes its buffers by the header: a size past the limit is refused before it starts,
+// with nothing of the claimed size asked for and no size left behind.
+TEST(JpegImage, AClaimedSizePastTheLimitIsRefusedBeforeDecoding)
+{
+    struct sCase {
+        const char* mName;
+        bool mProgressive;
+        int mW;
+        int mH;
+    };
+    const sCase cases[] = {
+        {"progressive 65500 x 65500", true, 65500, 65500},
+        {"baseline 65500 x 65500", false, 65500, 65500},
+        {"one past the width", true, IMG_MAX_SIZE + 1, 16},
+        {"one past the height", false, 16, IMG_MAX_SIZE + 1},
+        {"no height", false, 16, 0},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.mName);
+        const std::vector<uint8_t> jpg = jpegClaimSize(jpegMake(16, 16, 3, redBlue, c.mProgressive), c.mW, c.mH);
+        cJPGImage img;
+#ifdef QUARTER_TEST_ASAN
+        ASSERT_TRUE(allocWatchStart());
+#endif
+        EXPECT_EQ(img.LoadFromMemory(memCopy(jpg), static_cast<int>(jpg.size())), 1);
+#ifdef QUARTER_TEST_ASAN
+        EXPECT_LT(allocWatchLargest(), size_t(1) << 20);
+#endif
+        EXPECT_EQ(img.mWidth, 0);
+        EXPECT_EQ(img.mHeight, 0);
+        EXPECT_EQ(img.mBpp, 0);
     }
 }
 

@@ -53,7 +53,8 @@ void writeFile(const std::string& path, const std::vector<uint8_t>& bytes)
 {
     std::FILE* f = std::fopen(path.c_str(), "wb");
     ASSERT_NE(f, nullptr);
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    if (!bytes.empty())
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
 }
 
@@ -185,18 +186,41 @@ TEST(SpriteLoad, AMaskOfAnotherSizeIsIgnored)
     grReleaseSprite(s);
 }
 
-TEST(SpriteLoad, MissingAndUnknownFilesGiveAnEmptySprite)
+TEST(SpriteLoad, ADamagedMaskIsSaidSoAndTheImageStaysWithoutAlpha)
+{
+    std::string dir = makeTempDir("sprite_mask_damaged");
+    ASSERT_TRUE(tgaWrite(dir + "/a.tga", kNoBlack, 24, false));
+    writeFile(dir + "/_a.tga", {1, 2, 3});
+    cBoxCapture bc;
+    CSprite* s = grLoadSprite((dir + "/a.tga").c_str());
+    ASSERT_EQ(bc.Boxes().size(), 1u);
+    EXPECT_EQ(bc.Boxes()[0].mCaption, "damaged");
+    EXPECT_EQ(bc.Boxes()[0].mText, dir + "/_a.tga");
+    EXPECT_EQ(s->mWidth, 2);
+    EXPECT_EQ(grSpriteHasAlpha(s), 0);
+    grReleaseSprite(s);
+}
+
+// The box says what went wrong: a file that is missing, of a kind no reader takes, or there but
+// giving no image.
+TEST(SpriteLoad, MissingUnknownAndDamagedFilesGiveAnEmptySprite)
 {
     std::string dir = makeTempDir("sprite_missing");
     writeFile(dir + "/x.bmp", {1, 2, 3});
     writeFile(dir + "/bad.tga", {1, 2, 3}); // refused by the reader
+    writeFile(dir + "/empty.tga", {});
+    writeFile(dir + "/huge.jpg", jpegClaimSize(jpegMake(8, 8, 3, blackJpeg, true), 65500, 65500));
+    std::filesystem::create_directories(dir + "/folder.tga");
     struct {
         const char* mName;
         std::vector<std::string> mCaptions;
     } cases[] = {
         {"none.tga", {"file not found"}},
-        {"x.bmp", {"unknown file format", "file not found"}},
-        {"bad.tga", {"file not found"}},
+        {"x.bmp", {"unknown file format"}},
+        {"bad.tga", {"damaged"}},
+        {"empty.tga", {"damaged"}},
+        {"huge.jpg", {"damaged"}}, // refused by its claimed size: no blank sprite of that size
+        {"folder.tga", {"damaged"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mName);

@@ -54,14 +54,22 @@ TEST(PlatAudio, CallbackFeedsTheDiskDriverOurFrames)
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     EXPECT_EQ(f.mCalls, calls); // closed: no more callbacks
 
+    // SDL's audio thread starts with the device paused and writes silence until we unpause it;
+    // how many silent buffers come first depends on the scheduling. After them: our frames only.
     FILE* in = std::fopen(file.c_str(), "rb");
     ASSERT_TRUE(in);
-    std::vector<int16_t> got(2048);
-    size_t n = std::fread(got.data(), 2, got.size(), in);
+    std::vector<int16_t> got;
+    int16_t sample[512];
+    for (size_t n; (n = std::fread(sample, 2, 512, in)) > 0;)
+        got.insert(got.end(), sample, sample + n);
     std::fclose(in);
-    ASSERT_EQ(n, got.size()); // 44100 Hz stereo S16LSB: our frames unconverted
-    for (size_t i = 0; i < n; ++i)
-        ASSERT_EQ(got[i], i % 2 ? -1234 : 1234) << i;
+    ASSERT_EQ(got.size() % 2, 0u) << "whole frames only";
+    size_t first = 0;
+    while (first < got.size() && got[first] == 0 && got[first + 1] == 0)
+        first += 2;
+    ASSERT_GE(got.size() - first, 2048u) << "at least one buffer of our frames";
+    for (size_t i = first; i < got.size(); ++i)
+        ASSERT_EQ(got[i], i % 2 ? -1234 : 1234) << i; // 44100 Hz stereo S16LSB: our frames unconverted
 }
 
 TEST(PlatAudio, OpenFailsWithoutAUsableDriver)

@@ -82,8 +82,13 @@ TEST_F(PlatDisplayTest, VSyncIsKeptAcrossOpen)
     ASSERT_TRUE(platWindowCreate("plat display", 0, 0, 64, 32, false));
     ASSERT_TRUE(platDisplayOpen(64, 32));
     EXPECT_TRUE(platDisplayVSync());
+    // SDL's software renderer paces its presents itself: the frame loop adds no sleep then.
+    EXPECT_TRUE(platDisplayPresentWaits());
     platDisplaySetVSync(false);
     EXPECT_FALSE(platDisplayVSync());
+    EXPECT_FALSE(platDisplayPresentWaits());
+    platDisplayClose();
+    EXPECT_FALSE(platDisplayPresentWaits()) << "no renderer, no wait";
 }
 
 TEST_F(PlatDisplayTest, ScaledFullScreenIsNotReadBack)

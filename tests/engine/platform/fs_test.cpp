@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -124,6 +125,67 @@ TEST(PlatFs, AtomicWrite)
     EXPECT_FALSE(platWriteFileAtomic(name, nullptr, 3));
     EXPECT_TRUE(platFileExists(name));
     EXPECT_FALSE(platFileExists(d + "/nothing"));
+}
+
+// What a failed save logs: the file or folder and the system's reason.
+TEST(PlatFs, AtomicWriteSaysWhyItFailed)
+{
+    const std::string d = makeTempDir("fs-why");
+    fs::create_directories(d + "/taken");
+    writeAll(d + "/locked.ini", "keep");
+    ::chmod((d + "/locked.ini").c_str(), 0444);
+    const struct {
+        std::string mPath;
+        std::string mWhy;
+        bool mNeedsPlainUser; // root may write a read-only file
+    } cases[] = {
+        {d + "/missing/f.ini", "cannot create a file in " + d + "/missing: No such file or directory", false},
+        {d + "/taken", d + "/taken: Is a directory", false},
+        {d + "/locked.ini", d + "/locked.ini: Permission denied", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mPath);
+        if (c.mNeedsPlainUser && ::geteuid() == 0)
+            continue;
+        std::string why;
+        EXPECT_FALSE(platWriteFileAtomic(c.mPath, "x", 1, &why));
+        EXPECT_EQ(why, c.mWhy);
+    }
+    EXPECT_EQ(readAll(d + "/locked.ini"), "keep");
+    EXPECT_EQ(entriesIn(d), 2);
+}
+
+// A link to the profile stays a link, also through a chain of links and to a file not made yet.
+TEST(PlatFs, AtomicWriteReplacesTheTargetOfALink)
+{
+    const std::string d = makeTempDir("fs-link");
+    fs::create_directories(d + "/real");
+    fs::create_symlink("real/f.ini", d + "/one");
+    fs::create_symlink(d + "/one", d + "/two");
+    ASSERT_TRUE(platWriteFileAtomic(d + "/two", "new", 3)); // the target does not exist yet
+    EXPECT_EQ(readAll(d + "/real/f.ini"), "new");
+    ASSERT_TRUE(platWriteFileAtomic(d + "/two", "newer", 5));
+    EXPECT_EQ(readAll(d + "/real/f.ini"), "newer");
+    EXPECT_TRUE(fs::is_symlink(d + "/one"));
+    EXPECT_TRUE(fs::is_symlink(d + "/two"));
+    EXPECT_EQ(entriesIn(d + "/real"), 1);
+}
+
+TEST(PlatFs, ReadProblems)
+{
+    const std::string d = makeTempDir("fs-read");
+    writeAll(d + "/ok.ini", "x");
+    fs::create_directories(d + "/dir.ini");
+    const struct {
+        std::string mPath, mProblem;
+    } cases[] = {
+        {d + "/ok.ini", ""},
+        {d + "/none.ini", "is missing"},
+        {d + "/dir.ini", "is a folder, not a file"},
+        {"/dev/null", "is not a regular file"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platReadProblem(c.mPath), c.mProblem) << c.mPath;
 }
 
 } // namespace

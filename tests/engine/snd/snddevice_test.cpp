@@ -215,4 +215,70 @@ TEST(SndDevice, SumsVoicesAndClips)
     EXPECT_EQ(dev.render(2), (std::vector<int16_t>{32767, 32767, -300, -300}));
 }
 
+// The fast loops against the one-frame-at-a-time reference: the same voices on two devices, every
+// format, step and ending, mixed in chunks of several sizes; samples, positions and counts agree.
+TEST(SndDevice, FastLoopsMatchTheScalarReferenceSampleForSample)
+{
+    struct sVoice {
+        int mChannels, mBits;
+        uint32_t mFrames, mHz;
+        int32_t mVolume, mPan;
+        bool mRing, mLooping;
+        uint32_t mStart;
+    };
+    const sVoice kinds[] = {
+        {1, 16, 300, 44100, 0, 0, false, false, 0},     {2, 16, 257, 44100, -600, 1000, false, true, 10},
+        {1, 8, 199, 22050, -300, -2500, false, false, 3}, {2, 8, 123, 48000, -1200, 0, true, true, 0},
+        {1, 16, 64, 11025, -50, 300, true, true, 63},    {2, 16, 500, 30011, 0, -10000, false, false, 499},
+        {1, 16, 1, 100000, -2000, 0, false, true, 0},    {2, 16, 90, 100, 0, 0, false, false, 0},
+        {1, 8, 2, 44100, 0, 0, false, true, 1},          {2, 16, 777, 88200, -10000, 0, false, true, 5},
+    };
+    const std::vector<int16_t> noise = noiseSamples(2000);
+    for (const int voices : {1, 8, 32})
+        for (const int chunk : {1, 7, 256, 1024})
+        {
+            SCOPED_TRACE(testing::Message() << voices << " voices, chunks of " << chunk);
+            cSndDevice fast, scalar;
+            scalar.setScalarReference(true);
+            std::vector<cSndBuffer*> fastVoices, scalarVoices;
+            for (int v = 0; v < voices; ++v)
+            {
+                const sVoice& k = kinds[v % std::size(kinds)];
+                const sWaveFormat f = pcm(k.mChannels, k.mBits);
+                const uint32_t bytes = k.mFrames * f.mBlockAlign;
+                std::vector<uint8_t> data(bytes);
+                for (uint32_t i = 0; i < bytes; ++i)
+                    data[i] = static_cast<uint8_t>(noise[(i + 31 * v) % noise.size()] >> (i % 2 ? 8 : 0));
+                for (cSndDevice* dev : {&fast, &scalar})
+                {
+                    cSndBuffer* b = k.mRing ? dev->createRing(f, bytes) : dev->createStatic(f, bytes);
+                    ASSERT_TRUE(b);
+                    fill(b, 0, data);
+                    b->setFrequency(k.mHz + static_cast<uint32_t>(v / std::size(kinds)) * 37);
+                    b->setVolume(k.mVolume);
+                    b->setPan(k.mPan);
+                    b->setPosition(k.mStart * f.mBlockAlign);
+                    b->play(k.mLooping);
+                    (dev == &fast ? fastVoices : scalarVoices).push_back(b);
+                }
+            }
+            for (int done = 0; done < 6000; done += chunk)
+            {
+                ASSERT_EQ(fast.render(chunk), scalar.render(chunk)) << "at frame " << done;
+                if (done == 2048)
+                    for (size_t v = 0; v < fastVoices.size(); v += 3)  // a change of rate mid-play
+                    {
+                        fastVoices[v]->setFrequency(44100);
+                        scalarVoices[v]->setFrequency(44100);
+                    }
+            }
+            for (size_t v = 0; v < fastVoices.size(); ++v)
+            {
+                EXPECT_EQ(fastVoices[v]->getPosition(), scalarVoices[v]->getPosition()) << v;
+                EXPECT_EQ(fastVoices[v]->playedBytes(), scalarVoices[v]->playedBytes()) << v;
+                EXPECT_EQ(fastVoices[v]->isPlaying(), scalarVoices[v]->isPlaying()) << v;
+            }
+        }
+}
+
 } // namespace

@@ -1,6 +1,8 @@
 #include "child_process.h"
 
 #include <csignal>
+#include <fstream>
+#include <iterator>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -74,6 +76,43 @@ int waitProgram(int pid, int timeoutMs)
     if (got != pid || !WIFEXITED(status))
         return -1;
     return WEXITSTATUS(status);
+}
+
+bool programRunning(int pid, int& exitCode)
+{
+    int status = 0;
+    const pid_t got = waitpid(pid, &status, WNOHANG);
+    if (got == 0)
+        return true;
+    exitCode = got == pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return false;
+}
+
+int spawnProgramTo(const std::string& program, const std::vector<std::string>& args,
+                   const std::vector<std::string>& env, const std::string& outFile, const std::string& errFile)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    const int pid = spawn(program, args, env, &actions);
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+sProgramRun runProgram(const std::string& program, const std::vector<std::string>& args,
+                       const std::vector<std::string>& env, const std::string& dir, int timeoutMs)
+{
+    const std::string out = dir + "/stdout.txt", err = dir + "/stderr.txt";
+    sProgramRun run;
+    run.mExit = waitProgram(spawnProgramTo(program, args, env, out, err), timeoutMs);
+    auto read = [](const std::string& name) {
+        std::ifstream in(name, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    run.mOut = read(out);
+    run.mErr = read(err);
+    return run;
 }
 
 int runChildTest(const std::string& filter, const std::vector<std::string>& env)

@@ -20,6 +20,23 @@ int spawnProgram(const std::string& program, const std::vector<std::string>& arg
 // Waits for the process; its exit code, or -1 when it died from a signal. With a timeout (ms) a
 // process still running then is killed (-1).
 int waitProgram(int pid, int timeoutMs = -1);
+// True while the process runs; once it ended, false with its exit code as waitProgram gives it.
+bool programRunning(int pid, int& exitCode);
+// Starts program as spawnProgram does, its stdout and stderr going to the files named.
+int spawnProgramTo(const std::string& program, const std::vector<std::string>& args,
+                   const std::vector<std::string>& env, const std::string& outFile, const std::string& errFile);
+
+// What a program did: its exit code (-1 when it died from a signal or ran past the timeout) and
+// what it wrote to stdout and stderr.
+struct sProgramRun {
+    int mExit = -1;
+    std::string mOut;
+    std::string mErr;
+};
+// Runs program to its end (at most timeoutMs), its output kept in files of the folder dir.
+sProgramRun runProgram(const std::string& program, const std::vector<std::string>& args,
+                       const std::vector<std::string>& env, const std::string& dir, int timeoutMs = 60000);
+
 // Runs program (searched in PATH, no shell) and returns what it wrote to stdout; "" when it could not run.
 std::string runCapture(const std::string& program, const std::vector<std::string>& args);
 

@@ -3,17 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
 
 #include "child_process.h"
+#include "engine/core/profile.h"
 #include "engine/platform/plat.h"
 #include "engine_fixture.h"
+#include "support/file_text.h"
 
 namespace {
 
 constexpr const char* kChildEnv = "QUARTER_TEST_CHILD_LOCKDIR";
+constexpr const char* kXdgEnv = "QUARTER_TEST_CHILD_XDG"; // a per-user folder shared with the parent
 constexpr const char* kChildTest = "cInstanceChild.SecondInstance";
 
 // Exit code of the child when a hook was called.
@@ -25,6 +29,10 @@ public:
     void TestBody() override
     {
         mLockDir = std::getenv(kChildEnv);
+        if (const char* xdg = std::getenv(kXdgEnv)) {
+            mXdgEnv.reset();
+            mXdgEnv.emplace("XDG_DATA_HOME", xdg);
+        }
         WriteGameIni(kPlainWindow);
         int rc = Run();
         std::_Exit(recorder().mCalls.empty() ? rc : kHookCalled);
@@ -77,6 +85,22 @@ TEST_F(cInstanceTest, ALockFileLeftByACrashDoesNotStopTheNextStart)
     int rc = runChildTest(kChildTest, {std::string(kChildEnv) + "=" + mLockDir});
     EXPECT_EQ(rc, kHookCalled);
     EXPECT_FALSE(platBringToFrontRequested());
+}
+
+// The second start touches nothing of the running game's: its profile and its log stay as they are.
+TEST_F(cInstanceTest, TheSecondStartLeavesTheProfileAndTheLogAlone)
+{
+    const std::string dir = mRoot + "/xdg/" + profileFolderName("Quarter Test");
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir + "/profile.ini", std::ios::binary) << "[game.ini]\r\nmain_name=game.ini\r\n";
+    std::ofstream(dir + "/gerr.log", std::ios::binary) << "the running game's log\n";
+    ASSERT_EQ(platInstanceLock("Quarter Test", mLockDir), PLAT_LOCK_ACQUIRED);
+    int rc = runChildTest(kChildTest, {std::string(kChildEnv) + "=" + mLockDir,
+                                       std::string(kXdgEnv) + "=" + mRoot + "/xdg"});
+    platInstanceUnlock();
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(readAll(dir + "/profile.ini"), "[game.ini]\r\nmain_name=game.ini\r\n");
+    EXPECT_EQ(readAll(dir + "/gerr.log"), "the running game's log\n");
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -80,18 +82,54 @@ TEST_F(cLoopTest, ActiveFramesRunBackToBackWithoutSleeping)
     EXPECT_EQ(platFakeSleptMs(), 0u);
 }
 
-TEST_F(cLoopTest, FrameCapSleepsOnlyAfterAFastFrame)
+// The dummy display tells no refresh rate and its presents do not wait: the cap sleeps to 60 Hz.
+TEST_F(cLoopTest, FrameCapRestsToTheRefreshRate)
 {
     WriteGameIni(kPlainWindow);
-    // Frames of 0, 1, 2, 5 and 1.9 ms: only those under 2 ms are followed by a 1 ms sleep.
-    recorder().mOnFrame = [](int frame) {
-        const double took[] = {0, 1, 2, 5, 1.9};
+    const double took[] = {0, 1, 2, 5, 1.9, 1, 1, 1, 1, 1, 1, 1, 1};
+    constexpr int kFrames = static_cast<int>(std::size(took));
+    std::vector<float> starts;
+    recorder().mOnFrame = [&](int frame) {
+        starts.push_back(timerGetTime());
         platFakeClockAdvanceMs(took[frame]);
-        return frame == 4 ? 1 : 0;
+        return frame == kFrames - 1 ? 1 : 0;
     };
     ASSERT_EQ(Run(true), 0);
-    // The last frame ends the game before any sleep.
-    EXPECT_EQ(platFakeSleptMs(), 2u);
+    ASSERT_EQ(starts.size(), std::size(took));
+    // Whole-millisecond sleeps, but the schedule keeps the rate: frame k starts at k / 60 s.
+    for (int k = 1; k < kFrames; ++k)
+    {
+        EXPECT_NEAR(starts[k] - starts[0], k * 1000.0 / 60.0, 1.0) << k;
+        EXPECT_GE(starts[k] - starts[k - 1], 16.0f) << k;
+    }
+    // The time between the first and the last frame is work or sleep; the last frame ends the
+    // game before any sleep.
+    double worked = 0;
+    for (int k = 0; k < kFrames - 1; ++k)
+        worked += took[k];
+    EXPECT_NEAR(static_cast<double>(platFakeSleptMs()), (kFrames - 1) * 1000.0 / 60.0 - worked, 1.0);
+}
+
+TEST_F(cLoopTest, FrameCapNeverSleepsAfterASlowFrame)
+{
+    WriteGameIni(kPlainWindow);
+    // A frame a little late is caught up by the next; one late by more than a period starts the
+    // schedule again.
+    const double took[] = {1, 20, 1, 40, 1, 1};
+    std::vector<float> starts;
+    recorder().mOnFrame = [&](int frame) {
+        starts.push_back(timerGetTime());
+        platFakeClockAdvanceMs(took[frame]);
+        return frame == 5 ? 1 : 0;
+    };
+    ASSERT_EQ(Run(true), 0);
+    ASSERT_EQ(starts.size(), 6u);
+    const float t0 = starts[0];
+    EXPECT_NEAR(starts[1] - t0, 16.67, 1.0);
+    EXPECT_FLOAT_EQ(starts[2] - starts[1], 20.0f);  // no sleep after the 20 ms frame
+    EXPECT_NEAR(starts[3] - t0, 50.0, 1.0);         // due at three periods
+    EXPECT_FLOAT_EQ(starts[4] - starts[3], 40.0f);  // no sleep after the 40 ms frame
+    EXPECT_NEAR(starts[5] - starts[4], 16.67, 1.0); // a new schedule from its end
 }
 
 TEST_F(cLoopTest, FrameEndingTheGameSavesTheWindowStateOnce)
@@ -176,11 +214,42 @@ TEST_F(cLoopTest, EmptyNameRunsOnlyInitAndDone)
     EXPECT_FALSE(ProfileExists());
 }
 
-TEST_F(cLoopTest, MissingGameIniIsAnEmptyName)
+// game.ini that cannot start the game: one "Error" box naming the file and the fault, exit 1, no
+// hook, no profile. An empty name (above) is still the run without a window.
+TEST_F(cLoopTest, AGameIniThatCannotStartTheGameIsAnErrorBox)
 {
-    ASSERT_EQ(Run(), 0);
-    std::vector<sRec> expected = {{"init"}, {"done"}};
-    EXPECT_EQ(recorder().Hooks(), expected);
+    const struct {
+        const char* mWhat;
+        const char* mText; // nullptr: no game.ini; "dir": a folder in its place
+        const char* mFault;
+    } cases[] = {
+        {"missing", nullptr, "game.ini is missing"},
+        {"a folder", "dir", "game.ini is a folder, not a file"},
+        {"garbage", "\x89PNG\r\n\x1a\n\x00\x01[", "game.ini has no [main] section"},
+        {"another section only", "[test]\nname=Quarter Test\n", "game.ini has no [main] section"},
+        {"[main] without name", "[main]\nxs=1024\nys=768\n", "game.ini has no name key in its [main] section"},
+    };
+    const std::string root = std::filesystem::current_path().string();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mWhat);
+        std::filesystem::remove_all(mRoot + "/game.ini");
+        if (c.mText && std::string(c.mText) == "dir")
+            std::filesystem::create_directory(mRoot + "/game.ini");
+        else if (c.mText)
+            std::ofstream(mRoot + "/game.ini", std::ios::binary) << c.mText;
+        recorderReset();
+        cBoxCapture boxes;
+        testing::internal::CaptureStderr();
+        const int rc = Run();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(rc, 1);
+        EXPECT_TRUE(recorder().mCalls.empty());
+        EXPECT_FALSE(std::filesystem::exists(mRoot + "/xdg"));
+        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        EXPECT_EQ(boxes.Boxes()[0].mCaption, "Error");
+        EXPECT_EQ(boxes.Boxes()[0].mText, "The game cannot start: " + root + "/" + c.mFault + ".");
+        EXPECT_EQ(err, "quarter: cannot start: " + root + "/" + c.mFault + "\n");
+    }
 }
 
 TEST_F(cLoopTest, WindowIsTitledAndSizedFromGameIni)

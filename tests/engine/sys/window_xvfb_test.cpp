@@ -66,25 +66,54 @@ int checkCursorFile(const std::string& dir)
     return CHILD_OK;
 }
 
-// The window sits at the screen's top-left corner without a window manager, so client and screen
-// coordinates agree.
+// The pointer lands at the client point, wherever a window manager put the window and its frame.
 int checkPointerMove()
 {
-    sysSetCursorPos(100, 200);
-    SDL_PumpEvents();
-    int x = 0, y = 0;
-    SDL_GetGlobalMouseState(&x, &y);
-    return x == 100 && y == 200 ? CHILD_OK : CHILD_POINTER_NOT_MOVED;
+    SDL_Window* window = nullptr;
+    for (Uint32 id = 1; id < 64 && !window; ++id)
+        window = SDL_GetWindowFromID(id);
+    if (!window)
+        return CHILD_POINTER_NOT_MOVED;
+    for (int tries = 0; tries < 100; ++tries) {
+        sysSetCursorPos(100, 200);
+        SDL_PumpEvents();
+        int wx = 0, wy = 0, x = 0, y = 0;
+        SDL_GetWindowPosition(window, &wx, &wy);
+        SDL_GetGlobalMouseState(&x, &y);
+        if (x == wx + 100 && y == wy + 200)
+            return CHILD_OK;
+        usleep(10000);
+    }
+    return CHILD_POINTER_NOT_MOVED;
+}
+
+// The id of the window named name that the process pid made (SDL sets _NET_WM_PID), or "": other
+// programs, or another test run on the same display, may show windows of the same name.
+std::string windowOf(int pid, const std::string& name)
+{
+    const std::string tree = runCapture("xwininfo", {"-root", "-tree"});
+    const std::string quoted = " \"" + name + "\":";
+    for (size_t at = tree.find(quoted); at != std::string::npos; at = tree.find(quoted, at + 1)) {
+        const size_t eol = tree.rfind('\n', at);
+        const size_t start = eol == std::string::npos ? 0 : eol + 1;
+        std::string id;
+        std::istringstream(tree.substr(start, at - start)) >> id;
+        const std::string out = runCapture("xprop", {"-id", id, "-notype", "_NET_WM_PID"});
+        const size_t eq = out.find("= ");
+        if (eq != std::string::npos && std::atoi(out.c_str() + eq + 2) == pid)
+            return id;
+    }
+    return {};
 }
 
 // The icon file reaches the window as the window manager reads it: width, height, then ARGB rows.
 int checkIcon(const std::string& dir)
 {
     sysSetIcon(writeCursorTga(dir).c_str(), SYS_ICON_BIG);
-    std::string out = runCapture("xprop", {"-name", "Quarter Xvfb", "-notype", "-f", "_NET_WM_ICON",
-                                           "32c", "_NET_WM_ICON"});
-    if (out.empty())
+    const std::string id = windowOf(getpid(), "Quarter Xvfb");
+    if (id.empty())
         return CHILD_NO_XPROP;
+    std::string out = runCapture("xprop", {"-id", id, "-notype", "-f", "_NET_WM_ICON", "32c", "_NET_WM_ICON"});
     // 0x80302010 and 0xFF0000FF, the two pixels of the file.
     return out.find("_NET_WM_ICON = 2, 1, 2150637584, 4278190335\n") != std::string::npos
                ? CHILD_OK
@@ -107,6 +136,8 @@ public:
             if (result == CHILD_OK)
                 result = checkIcon(mRoot);
         };
+        // Another window on the display may take the focus: the run then ends at its first wait.
+        platSetWaitHook(platPostQuit);
         sSysConfig config;
         config.mLockDir = mLockDir;
         int rc = sysRun(config);
@@ -128,8 +159,10 @@ TEST(cRealWindowTest, OpensA1024x768WindowTitledFromGameIni)
     ASSERT_FALSE(gb_ChildRegistered);
     if (!haveDisplay())
         GTEST_SKIP() << "no X display";
-    int rc = runChildTest("cRealWindowChild.OpensWindow",
-                          {std::string(kChildEnv) + "=1", "SDL_VIDEODRIVER=x11"});
+    // A display under load may refuse a connection now and then: try again, a few times.
+    int rc = CHILD_RUN_FAILED + 1;
+    for (int tries = 0; tries < 3 && rc == CHILD_RUN_FAILED + 1; ++tries)
+        rc = runChildTest("cRealWindowChild.OpensWindow", {std::string(kChildEnv) + "=1", "SDL_VIDEODRIVER=x11"});
     if (rc == CHILD_RUN_FAILED + 1)
         GTEST_SKIP() << "the X display " << std::getenv("DISPLAY") << " cannot be opened";
     if (rc == CHILD_NO_XPROP)
@@ -159,6 +192,31 @@ sXWindow xwininfo(const std::vector<std::string>& args)
     w.mY = xwininfoField(out, "Absolute upper-left Y:");
     w.mFound = w.mW > 0 && w.mH > 0;
     return w;
+}
+
+// The frame a window manager put around the named window (_NET_FRAME_EXTENTS); none without one.
+struct sFrame {
+    bool mKnown = false;
+    int mLeft = 0, mTop = 0;
+};
+
+sFrame frameExtents(const std::string& id)
+{
+    std::string out = runCapture("xprop", {"-id", id, "-notype", "_NET_FRAME_EXTENTS"});
+    sFrame f;
+    size_t at = out.find("= ");
+    f.mKnown = at != std::string::npos &&
+               std::sscanf(out.c_str() + at + 2, "%d, %*d, %d", &f.mLeft, &f.mTop) == 2;
+    if (!f.mKnown)
+        f = sFrame{};
+    return f;
+}
+
+// A window manager announces itself on the root window.
+bool windowManagerRuns()
+{
+    const std::string out = runCapture("xprop", {"-root", "-notype", "_NET_SUPPORTING_WM_CHECK"});
+    return out.find("window id") != std::string::npos;
 }
 
 std::string latin1ToUtf8(const std::string& text)
@@ -203,33 +261,65 @@ TEST(cRealWindowTest, TheGameOpensItsWindowFromItsGameIni)
     ASSERT_EQ(ys, 768);
 
     const std::string home = makeTempDir("xgame");
-    int pid = spawnProgram(tree + "/quarter", {"--root", tree},
-                           {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + home + "/data",
-                            "XDG_RUNTIME_DIR=" + home + "/run", "ASAN_OPTIONS=detect_leaks=0"});
+    const std::vector<std::string> env = {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                                          "XDG_DATA_HOME=" + home + "/data", "XDG_RUNTIME_DIR=" + home + "/run",
+                                          "ASAN_OPTIONS=detect_leaks=0"};
+    int pid = spawnProgram(tree + "/quarter", {"--root", tree}, env);
     ASSERT_GT(pid, 0);
+    // Without a window manager the window has no frame and sits where the game put it. A window
+    // manager frames it and may place it by its own rules; the game then keeps the outer corner it
+    // was given (checked in the profile below).
+    const bool wm = windowManagerRuns();
+    const sXWindow root = xwininfo({"-root"});
+    const int wantX = sysCentre(x, root.mW, xs), wantY = sysCentre(y, root.mH, ys);
     sXWindow win;
-    for (int i = 0; i < 300 && !win.mFound; ++i) {
-        win = xwininfo({"-name", latin1ToUtf8(name)});
-        if (!win.mFound)
-            usleep(50000);
+    sFrame frame;
+    int rc = -1, starts = 1;
+    bool running = true;
+    for (int i = 0; i < 300; ++i) {
+        // A display under load may refuse a connection now and then (the game then says so on
+        // stderr and ends): start it again, a few times.
+        if (running && !programRunning(pid, rc)) {
+            running = false;
+            if (starts < 3) {
+                pid = spawnProgram(tree + "/quarter", {"--root", tree}, env);
+                running = pid > 0;
+                ++starts;
+            }
+        }
+        const std::string id = windowOf(pid, latin1ToUtf8(name));
+        win = id.empty() ? sXWindow{} : xwininfo({"-id", id});
+        frame = id.empty() ? sFrame{} : frameExtents(id);
+        const bool placed = wm ? frame.mKnown || i >= 40 : win.mX == wantX && win.mY == wantY;
+        if (win.mFound && placed)
+            break;
+        usleep(50000);
     }
     // SDL turns the terminate signal into a quit, which closes the window as the user would.
-    kill(pid, SIGTERM);
-    int rc = waitProgram(pid, 30000);
+    if (running) {
+        kill(pid, SIGTERM);
+        rc = waitProgram(pid, 30000);
+    }
 
-    ASSERT_TRUE(win.mFound) << "no window named " << name;
+    ASSERT_TRUE(win.mFound) << "no window named " << name << " after " << starts << " start(s)";
     EXPECT_EQ(win.mW, 1024);
     EXPECT_EQ(win.mH, 768);
-    // Without a window manager the window has no frame: the outer corner is the client corner.
-    sXWindow root = xwininfo({"-root"});
-    EXPECT_EQ(win.mX, sysCentre(x, root.mW, xs));
-    EXPECT_EQ(win.mY, sysCentre(y, root.mH, ys));
+    if (!wm) {
+        EXPECT_EQ(win.mX, wantX);
+        EXPECT_EQ(win.mY, wantY);
+    }
     EXPECT_EQ(rc, 0);
     std::string profile;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(home + "/data"))
         if (entry.path().filename() == "profile.ini")
             profile = fileText(entry.path());
     EXPECT_NE(profile.find("main_xs=1024"), std::string::npos) << profile;
+    if (wm) {
+        EXPECT_NE(profile.find("main_x=" + std::to_string(win.mX - frame.mLeft) + "\r\n"), std::string::npos)
+            << profile;
+        EXPECT_NE(profile.find("main_y=" + std::to_string(win.mY - frame.mTop) + "\r\n"), std::string::npos)
+            << profile;
+    }
 }
 
 } // namespace

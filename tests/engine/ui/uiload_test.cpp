@@ -64,6 +64,25 @@ TEST_F(UILoadTest, LoadReadsTheSectionAndTakesTheSpriteSizeWhenXsIsZero)
     EXPECT_EQ(w.mState, UI_STATE_NORMAL);     // state and focus are not read
 }
 
+// select is a signed byte: a value outside is held at its end and reported, not cut to its low bits.
+TEST_F(UILoadTest, ASelectPastTheByteRangeIsHeldWithAReport)
+{
+    const std::string ini = Ini("s.ini", "[hi]\nselect=300\n[lo]\nselect=-99999999999\n[ok]\nselect=-128\n");
+    struct sCase {
+        const char* mSection;
+        int mSelect;
+        size_t mReports;
+    };
+    for (const sCase& c : {sCase{"hi", 127, 1}, sCase{"lo", -128, 1}, sCase{"ok", -128, 0}}) {
+        cReportCapture rc;
+        UIWnd w;
+        w.Load(ini.c_str(), c.mSection);
+        EXPECT_EQ(w.mSelect, c.mSelect) << c.mSection;
+        EXPECT_EQ(rc.Count("number out of range"), c.mReports) << c.mSection;
+        EXPECT_EQ(rc.Reports().size(), c.mReports) << c.mSection;
+    }
+}
+
 TEST_F(UILoadTest, GivenSizesStayAndAMissingSpriteLeavesItsSlotEmpty)
 {
     const std::string ini = Ini("w.ini", "[a]\nxs=7\nnormal=" + Path("button.tga") + "\n"

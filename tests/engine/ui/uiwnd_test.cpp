@@ -1,5 +1,8 @@
 #include "engine/ui/uiwnd.h"
 
+#include "engine/ui/uidelete.h"
+#include "engine/ui/uisprite.h"
+
 #include "engine/gfx/font.h"
 #include "engine/gfx/sprite.h"
 #include "ui_test_support.h"
@@ -58,6 +61,56 @@ TEST(UIWndTree, UpdateAndDrawRunLastChildFirstAndStopAtTheFirstThatAnswers)
             s.replace(s.find("update"), 6, "draw");
         EXPECT_EQ(t.log, draws);
     }
+}
+
+// A child that removes a sibling during a walk: the walk goes over the list as it stood when it
+// began, skips the removed one and visits none twice.
+TEST(UIWndTree, AChildRemovingASiblingDuringAWalkLeavesEveryOtherVisitedOnce)
+{
+    struct sCase {
+        const char* mWalk;
+        int mRemoved; // index of the sibling the last child removes
+        tLog mVisits;
+    };
+    const sCase cases[] = {
+        {"update", 0, {"c:update", "b:update"}},
+        {"update", 1, {"c:update", "a:update"}},
+        {"draw", 0, {"c:draw", "b:draw"}},
+        {"draw", 1, {"c:draw", "a:draw"}},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(std::string(c.mWalk) + " removing " + std::to_string(c.mRemoved));
+        int deaths = 0;
+        sTree t(3, &deaths);
+        cProbe* victim = t.probes[static_cast<size_t>(c.mRemoved)];
+        t.probes[2]->mOnCall = [&](cProbe& self) { self.mParent->RemoveChild(victim); };
+        const bool update = std::string(c.mWalk) == "update";
+        EXPECT_EQ(update ? t.root.Update(25) : t.root.Draw(), 0);
+        EXPECT_EQ(t.log, c.mVisits);
+        EXPECT_EQ(t.root.ChildCount(), 2);
+        EXPECT_EQ(deaths, 0); // still waiting for the end of the frame
+        EXPECT_EQ(uiFlushDeleted(), 1);
+        EXPECT_EQ(deaths, 1);
+    }
+}
+
+// The sprite widget draws its children first to last: one that removes an earlier sibling must not
+// make the walk miss the next.
+TEST(UIWndTree, ASpriteChildRemovingAnEarlierSiblingWhileDrawnLeavesTheRestDrawn)
+{
+    int deaths = 0;
+    tLog log;
+    UIWndSprite root;
+    std::vector<cProbe*> probes;
+    for (const char* name : {"a", "b", "c"})
+        probes.push_back(static_cast<cProbe*>(root.AddChild(new cProbe(&log, name, &deaths))));
+    cProbe* first = probes[0];
+    probes[1]->mOnCall = [&](cProbe& self) { self.mParent->RemoveChild(first); };
+    EXPECT_EQ(root.Draw(), 0);
+    EXPECT_EQ(log, (tLog{"a:draw", "b:draw", "c:draw"}));
+    EXPECT_EQ(root.ChildCount(), 2);
+    EXPECT_EQ(uiFlushDeleted(), 1);
+    EXPECT_EQ(deaths, 1);
 }
 
 TEST(UIWndTree, UpdateAccumulatesElapsedTimeInEveryNode)

@@ -4,12 +4,16 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/ini.h"
+#include "engine/gfx/sprite.h"
 #include "engine/ui/uidelete.h"
 #include "engine/ui/uiwnd.h"
+#include "framework/inihelpers.h"
+#include "gui/widgets/tip.h"
 #include "shell/shell_env.h"
 #include "support/report_capture.h"
 
@@ -96,6 +100,25 @@ TEST_F(cBaseMenuTest, ItemsComeInFileOrderWithTheirOrderAndState)
     EXPECT_EQ(menu.mStrINIDBG, menuFixture("items.ini"));
 }
 
+// The order is select - 1 in a signed byte: extreme values are held at its ends (the menu's read
+// and the item's own each report a value outside), never wrapped.
+TEST_F(cBaseMenuTest, AnExtremeSelectIsHeldAtTheByteRange)
+{
+    const std::string file = makeTempDir("menu-select") + "/select.ini";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "[Main]\n[Low]\ntype=sprite\nselect=-128\n[High]\ntype=sprite\nselect=99999\n"
+               "[Least]\ntype=sprite\nselect=-99999999999\n";
+    }
+    UIProbeMenu menu;
+    cReportCapture rc;
+    menu.Load(file.c_str());
+    EXPECT_EQ(rc.Exprs(), std::vector<std::string>(4, "number out of range"));
+    EXPECT_EQ(menu.FindChild("Low")->mSelect, -128);
+    EXPECT_EQ(menu.FindChild("High")->mSelect, 126);
+    EXPECT_EQ(menu.FindChild("Least")->mSelect, -128);
+}
+
 TEST_F(cBaseMenuTest, AMenuWithNegativeSelectLeavesTheItemsTheirOwn)
 {
     UIProbeMenu menu;
@@ -119,11 +142,31 @@ TEST_F(cBaseMenuTest, AFirstSectionOtherThanMainIsAnItem)
 
 TEST_F(cBaseMenuTest, AFileWithoutSectionsGivesEscapeOnly)
 {
+    cBoxCapture bc;
     for (const std::string& file : {menuFixture("empty.ini"), menuFixture("missing.ini")}) {
         UIProbeMenu menu;
         menu.Load(file.c_str());
         EXPECT_EQ(names(menu), std::vector<std::string>{"escape"}) << file;
     }
+    EXPECT_EQ(bc.Texts(), std::vector<std::string>{"File \"" + menuFixture("missing.ini") + "\" not found!"});
+}
+
+// A missing screen file is one box naming the file, not one per sprite its parts would have named,
+// however often the screen is built.
+TEST_F(cBaseMenuTest, AMissingScreenFileGivesOneBoxForTheFile)
+{
+    const std::string file = makeTempDir("menu-missing") + "/screen.ini";
+    cBoxCapture bc;
+    for (int i = 0; i < 2; ++i) {
+        UIProbeMenu menu;
+        menu.Load(file.c_str());
+        auto* tip = new UITip;
+        menu.AddChild(tip);
+        tip->Load(new UITip9SpritesFrame, file.c_str(), "Tip");
+        CSprite* sprite = loadIniSprite(file.c_str(), "Main", "back");
+        EXPECT_EQ(sprite, nullptr);
+    }
+    EXPECT_EQ(bc.Texts(), std::vector<std::string>{"File \"" + file + "\" not found!"});
 }
 
 TEST_F(cBaseMenuTest, ANullOrEmptyFileNameIsReported)
@@ -312,6 +355,32 @@ TEST_F(cBaseMenuTest, LayoutEditMovesThePickedItemAndSpaceWritesTheFile)
     cIniCache fresh;
     const auto sections = fresh.SectionNames(file.c_str());
     EXPECT_EQ(std::count(sections.begin(), sections.end(), "escape"), 0);
+}
+
+// An item whose section name is longer than a widget name is written back to that section, not to
+// a new one named by the cut name.
+TEST_F(cBaseMenuTest, LayoutEditWritesALongNamedItemToItsOwnSection)
+{
+    const std::string file = makeTempDir("layout-long") + "/layout.ini";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "[Main]\n[AVeryLongSectionName]\ntype=sprite\nx=10\ny=20\nxs=30\nys=30\n";
+    }
+    {
+        UIProbeMenu menu;
+        menu.Load(file.c_str());
+        menu.Update(25);
+        menu.mEditLayout = 1;
+        menu.OnMouseMove(0, pt(15, 25));
+        ASSERT_EQ(menu.Focused(), menu.FindChild("AVeryLongSectionName"));
+        menu.OnKeyDown(39, 0);
+        menu.OnKeyDown(32, 0);
+    }
+    iniFreeAll();
+    EXPECT_EQ(fileInt(file, "AVeryLongSectionName", "x"), 11);
+    EXPECT_EQ(fileInt(file, "AVeryLongSectionName", "y"), 20);
+    cIniCache fresh;
+    EXPECT_EQ(fresh.SectionNames(file.c_str()), (std::vector<std::string>{"Main", "AVeryLongSectionName"}));
 }
 
 } // namespace

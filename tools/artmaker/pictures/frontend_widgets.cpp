@@ -36,9 +36,10 @@ void logo(cCanvas& c, float w, float h) {
     iconCoin(c, w * 0.9f, h * 0.3f, h * 0.22f);
 }
 
-// The button skin, whole, w wide: state 0 ignore, 1 normal, 2 active, 3 press.
+// The button skin, whole, w wide: state 0 ignore, 1 normal, 2 active, 3 press. Each is dark
+// enough for the label page of its state (grey, white, gold, gold to orange) to fill its letters.
 void button(cCanvas& c, float w, float h, int state) {
-    const sColor bases[4] = {pal::gray, pal::orange, shade(pal::gold, 1.05f), shade(pal::orange, 0.82f)};
+    const sColor bases[4] = {pal::grayDark, pal::orange, pal::blue, pal::blueDark};
     const float dy = state == 3 ? 2.0f : 0.0f;
     sPath p(clockwise(roundRectContour(2, 2 + dy, w - 6, h - 8, (h - 8) / 2)));
     if (state != 3) dropShadow(c, p, 3, 2);

@@ -1,5 +1,6 @@
-// The clients' portraits (ICON_BUILDING of data/clients.csv): a bust on a round coloured plate,
-// 64 x 64, in the order student, family, artist, businessman, retiree, musician.
+// The owners' portraits: the clients (ICON_BUILDING of data/clients.csv), a bust on a round
+// coloured plate, 64 x 64, in the order student, family, artist, businessman, retiree, musician;
+// then the player, the quarter's manager.
 
 #include "../draw.h"
 #include "../icons.h"
@@ -103,4 +104,14 @@ ART_PICTURE("data/gfx/i/client_musician.tga", 64, 64, 1) {
     fillOutlined(c, clockwise(roundRectContour(41, 24, 6, 10, 2.5f)), pal::gray, 1, pal::ink);
     fillOutlined(c, clockwise(ellipseContour(50, 52, 3.5f, 2.8f)), pal::white, 1, pal::ink);
     strokePolyline(c, {{53, 51.5f}, {53, 41}, {57, 43}}, 1.4f, pal::white, false);
+}
+
+ART_PICTURE("data/gfx/i/player.tga", 64, 64, 1) {
+    plate(c, pal::teal);
+    bust(c, {pal::teal, pal::blueDark, rgb(0x7A3E1E)}, true);
+    // A golden key held up: the one who hands the buildings over.
+    fillOutlined(c, clockwise(ellipseContour(49, 47, 5, 5)), pal::gold, 1.2f, pal::ink);
+    fillEllipse(c, 49, 47, 1.8f, 1.8f, pal::blueDark);
+    fillOutlined(c, clockwise({{47.5f, 51}, {50.5f, 51}, {50.5f, 62}, {47.5f, 62}}), pal::gold, 1, pal::ink);
+    fillOutlined(c, clockwise({{50.5f, 56}, {54, 56}, {54, 59}, {50.5f, 59}}), pal::goldDark, 1, pal::ink);
 }

@@ -1,0 +1,55 @@
+#include "engine/sys/startup_args.h"
+
+#include <cstring>
+
+#include "engine/core/ini.h"
+
+sSysArgs sysParseArgs(int argc, char** argv)
+{
+    sSysArgs args;
+    for (int i = 1; i < argc; ++i) {
+        const char* a = argv[i] ? argv[i] : "";
+        if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0) {
+            args.mAction = SYS_ARGS_HELP;
+            return args;
+        }
+        if (std::strcmp(a, "--version") == 0) {
+            args.mAction = SYS_ARGS_VERSION;
+        } else if (std::strcmp(a, "--root") == 0) {
+            if (i + 1 >= argc || !argv[i + 1] || !argv[i + 1][0]) {
+                args.mAction = SYS_ARGS_BAD;
+                args.mProblem = "--root needs a folder";
+                return args;
+            }
+            args.mRoot = argv[++i];
+        } else {
+            args.mAction = SYS_ARGS_BAD;
+            args.mProblem = std::string("unknown option ") + a;
+            return args;
+        }
+    }
+    return args;
+}
+
+std::string sysUsage()
+{
+    return "Usage: quarter [--root DIR] [--help] [--version]\n"
+           "\n"
+           "  --root DIR   read game.ini and data/ from the folder DIR\n"
+           "  --help       show this text\n"
+           "  --version    show the version\n"
+           "\n"
+           "Without --root the game reads its files from the program's folder when that holds\n"
+           "game.ini, else from the working folder.\n"
+           "The profile (profile.ini) and the error log (gerr.log) are kept in\n"
+           "$XDG_DATA_HOME/FOLDER, or ~/.local/share/FOLDER without XDG_DATA_HOME, where FOLDER\n"
+           "is game.ini [main] path, else [main] name.\n"
+           "The game needs a display; SDL_VIDEODRIVER=dummy runs it without a window, for tests.\n";
+}
+
+std::string sysVersionLine()
+{
+    std::string version = iniGetString("data/version.ini", "version", "version");
+    iniFreeAll();
+    return "quarter " + (version.empty() ? std::string("unknown") : version);
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The map image of a level and its minimap, painted with the art maker's drawing library.
+
+#include "tools/leveltool/source.h"
+
+#include <string>
+#include <vector>
+
+constexpr int MINIMAP_W = 200;
+constexpr int MINIMAP_H = 150;
+
+// B, G, R, A bytes of the map image (the level's size), top row first.
+std::vector<unsigned char> paintLevel(const sLevelSource& src);
+// The image averaged down to the minimap's size.
+std::vector<unsigned char> shrinkImage(const std::vector<unsigned char>& bgra, int width, int height, int toWidth,
+                                       int toHeight);
