@@ -1,6 +1,7 @@
 #include "engine/snd/sndscript.h"
 
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -28,6 +29,12 @@ std::vector<std::string> sectionNames(const char* file)
 
 int32_t radiusSquared(float r)
 {
+    // Converted only where the square can fit: a larger radius (or an infinite one) clamps, and
+    // one that is not a number is none.
+    if (std::isnan(r))
+        return 0;
+    if (std::fabs(r) >= 46341.0f)
+        return INT32_MAX;
     const int64_t whole = static_cast<int64_t>(r);
     const int64_t sq = whole * whole;
     return sq > INT32_MAX ? INT32_MAX : static_cast<int32_t>(sq);
@@ -35,7 +42,12 @@ int32_t radiusSquared(float r)
 
 bool scriptBit(const char* file, const char* section, const char* key)
 {
-    return (static_cast<int64_t>(sndScriptFloat(file, section, key)) & 1) != 0;
+    // From 2^24 on every float is even, so the bit is 0 there, and for inf and NaN too, without
+    // a conversion that cannot be made.
+    const float v = sndScriptFloat(file, section, key);
+    if (!(std::fabs(v) < 16777216.0f))
+        return false;
+    return (static_cast<int64_t>(v) & 1) != 0;
 }
 
 // Values above 1 are cut to 1 with the warning box.

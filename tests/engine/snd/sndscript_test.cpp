@@ -88,6 +88,29 @@ TEST_F(cSndScriptTest, SoundSectionsTakeTheirValuesOrThoseOfMain)
     EXPECT_FLOAT_EQ(sndScriptFloat(file.c_str(), "Own", "nokey"), 0.0f);
 }
 
+TEST_F(cSndScriptTest, ValuesPastTheIntegersClampTheRadiusAndClearTheBits)
+{
+    // The square of 46341 no longer fits 32 bits; from 2^24 on a float has no odd bit.
+    struct sCase {
+        const char* mValue;
+        int32_t mRadiusSq;
+        bool mLoop;
+    };
+    const sCase cases[] = {{"46340.9", 46340 * 46340, false}, {"46341", INT32_MAX, true},
+                           {"-4e9", INT32_MAX, false},       {"1e30", INT32_MAX, false},
+                           {"inf", INT32_MAX, false},        {"nan", 0, false},
+                           {"16777215", INT32_MAX, true},    {"-1e20", INT32_MAX, false}};
+    for (const sCase& c : cases) {
+        std::string file = Script(std::string("[S]\nname=$/a.wav\nr=") + c.mValue + "\nloop=" + c.mValue + "\n");
+        sndLoadScript(file.c_str());
+        CSoundDX* s = Sound("S");
+        ASSERT_TRUE(s) << c.mValue;
+        EXPECT_EQ(s->mRadiusSq, c.mRadiusSq) << c.mValue;
+        EXPECT_EQ(s->Has(SND_LOOP), c.mLoop) << c.mValue;
+        sndFreeScript(file.c_str());
+    }
+}
+
 TEST_F(cSndScriptTest, ValuesAboveOneWarnAndAMissingVolumeIsSilent)
 {
     std::string file = Script("[main]\n[Loud]\nname=$/a.wav\npan=1.5\nmaxvolume=2\n"
