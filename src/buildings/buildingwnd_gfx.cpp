@@ -3,8 +3,11 @@
 
 #include "buildings/buildingwnd.h"
 
+#include "buildings/buildingservices.h"
 #include "engine/core/report.h"
 #include "engine/gfx/sprite.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -66,6 +69,7 @@ void cBuildingWnd::InitGround()
                                 static_cast<cMapObject*>(&mGrid), static_cast<cMapObject*>(&mBottom)})
         picture->SetPos(mPos);
     mState = WND_STATE_GROUND;
+    CreateServicesGfx();
 }
 
 void cBuildingWnd::SetGroundAnims(const sPoint& frameDelta, const cAnimation* frame, const cAnimation* place,
@@ -90,6 +94,8 @@ void cBuildingWnd::SetNormalAnim(const cAnimation* normal, const cAnimation* bot
     ASSERT(normal != 0);
     setPicture(mNormal, normal, mPos);
     setPicture(mConstruction, construction, mPos);
+    // The map's on-screen test boxes the window by its largest picture.
+    mSize = sPoint{std::max(mNormal.mSize.x, mConstruction.mSize.x), std::max(mNormal.mSize.y, mConstruction.mSize.y)};
     mBottom.mBottom = bottom ? *bottom : cAnimation{};
     mBottom.mBottom2 = bottom2 ? *bottom2 : cAnimation{};
     mBottom.mBottom2Delta = bottom2Delta;
@@ -170,6 +176,10 @@ void cBuildingWnd::CopyGfxFrom(const cBuildingWnd& other)
     mBottom.mOrigin = other.mBottom.mOrigin;
     mBottom.SetPos(plus(to, minus(other.mBottom.mPos, from)));
     mGarbageAnim = other.mGarbageAnim;
+    mGroundSign.mSize = other.mGroundSign.mSize;
+    mGroundSign.SetPos(plus(mPos, mForSaleDelta));
+    if (mServicesGfx)
+        mServicesGfx->SetOrigin(plus(mPos, mMapDelta));
     for (int i = 0; i < other.mAnimGfxAmount; ++i)
         mAnimGfx[mAnimGfxAmount++] = clonePicture(*other.mAnimGfx[i], from, to);
     for (const cMapAnimObject* car : other.mParkedCars)
@@ -192,6 +202,9 @@ void cBuildingWnd::SetPos(const sPoint& pos)
         movePicture(*car, by);
     mBoundRect = {mBoundRect.mLeft + by.x, mBoundRect.mTop + by.y, mBoundRect.mRight + by.x,
                   mBoundRect.mBottom + by.y};
+    mGroundSign.SetPos(plus(mPos, mForSaleDelta));
+    if (mServicesGfx)
+        mServicesGfx->SetOrigin(plus(mPos, mMapDelta));
 }
 
 void cBuildingWnd::PlayGateAnim(bool open, int period)
