@@ -15,7 +15,8 @@ cBuildingWnd::cBuildingWnd(const sPoint& faceDelta, const sPoint& forSaleDelta)
 {
     mGroundSign.mWnd = this;
     mSupplyFade.Init(0, 255.0f, 255.0f, false);
-    mSupplyFade.mValue = 255.0f;
+    // A plot's board shows at full alpha until a fade changes it.
+    mSignAlpha.Init(0, 255.0f, 255.0f, false);
 }
 
 cBuildingWnd::~cBuildingWnd()

@@ -203,6 +203,8 @@ public:
     float GetAskScale() const;
     float GetRentPulseScale() const;
     int GetSignAlpha() const;
+    // The wish clouds' alpha: 255, blinking once the wish has run most of its wait.
+    int WishAlpha() const;
     float GetSignScale() const;
     // Not hidden, nobody's, no client, an empty plot.
     bool IsForSale() const;
@@ -312,7 +314,6 @@ private:
     void MoveChildren(const sPoint& by);
     bool IsButtonShown(int kind) const;
     sPoint RoofPoint(const sPoint& size) const;
-    int WishAlpha() const;
     static void UpdateSharedBlink(int dt);
     void UpdatePulses(int ms);
     void ApplySupplyAlpha();

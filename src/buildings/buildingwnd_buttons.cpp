@@ -351,7 +351,7 @@ bool cBuildingWnd::HitTest(const sPoint& world, bool withSigns)
 
 void cBuildingWnd::SetBoundQuad(const sVec2& oy, const sPoint& groundBoundSize, cBuildingWnd* wnd, const sVec2& ox)
 {
-    if (!ASSERT(wnd != 0) || !ASSERT(groundBoundSize.x != 0 && groundBoundSize.y != 0))
+    if (!ASSERT(wnd != 0) || !CHECK_TEXT(groundBoundSize.x != 0 && groundBoundSize.y != 0, "size.x != 0 && size.y != 0"))
         return;
     const float cx = float(wnd->mPos.x + wnd->mMapDelta.x);
     const float cy = float(wnd->mPos.y + wnd->mMapDelta.y);

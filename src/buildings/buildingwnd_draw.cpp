@@ -164,7 +164,7 @@ void cBuildingWnd::UpdateSign(int ms)
     if (mBuilding && hidden != mWasHidden) {
         mWasHidden = hidden;
         if (hidden)
-            mSignAlpha.Set(SIGN_FADE_TIME, mSignAlpha.mValue, 0.0f, false);
+            mSignAlpha.Set(SIGN_FADE_TIME, 255.0f, 0.0f, false);
         else {
             mSignAlpha.Set(SIGN_FADE_TIME, 0.0f, 255.0f, false);
             mSignScaleUp.Set(SIGN_SCALE_TIME, 1.0f, PULSE_SCALE, false);

@@ -70,6 +70,8 @@ void cBuildingWnd::InitGround()
         picture->SetPos(mPos);
     mState = WND_STATE_GROUND;
     CreateServicesGfx();
+    mGroundSign.mSize = frameSize(GetGfx(GFX_FOR_SALE) ? *GetGfx(GFX_FOR_SALE) : cAnimation{});
+    mGroundSign.SetPos(plus(mPos, mForSaleDelta));
 }
 
 void cBuildingWnd::SetGroundAnims(const sPoint& frameDelta, const cAnimation* frame, const cAnimation* place,
@@ -79,6 +81,7 @@ void cBuildingWnd::SetGroundAnims(const sPoint& frameDelta, const cAnimation* fr
     setPicture(mFrame, frame, plus(mPos, frameDelta));
     setPicture(mPlace, place, mPos);
     setPicture(mGrid, grid, mPos);
+    mSize = sPoint{std::max(mFrame.mSize.x, mPlace.mSize.x), std::max(mFrame.mSize.y, mPlace.mSize.y)};
 }
 
 void cBuildingWnd::SetDemolishAnims(const cAnimation* up, const cAnimation* down, const sPoint& upDelta,
@@ -95,7 +98,8 @@ void cBuildingWnd::SetNormalAnim(const cAnimation* normal, const cAnimation* bot
     setPicture(mNormal, normal, mPos);
     setPicture(mConstruction, construction, mPos);
     // The map's on-screen test boxes the window by its largest picture.
-    mSize = sPoint{std::max(mNormal.mSize.x, mConstruction.mSize.x), std::max(mNormal.mSize.y, mConstruction.mSize.y)};
+    mSize = sPoint{std::max({mNormal.mSize.x, mConstruction.mSize.x, mSize.x}),
+                   std::max({mNormal.mSize.y, mConstruction.mSize.y, mSize.y})};
     mBottom.mBottom = bottom ? *bottom : cAnimation{};
     mBottom.mBottom2 = bottom2 ? *bottom2 : cAnimation{};
     mBottom.mBottom2Delta = bottom2Delta;
@@ -176,7 +180,7 @@ void cBuildingWnd::CopyGfxFrom(const cBuildingWnd& other)
     mBottom.mOrigin = other.mBottom.mOrigin;
     mBottom.SetPos(plus(to, minus(other.mBottom.mPos, from)));
     mGarbageAnim = other.mGarbageAnim;
-    mGroundSign.mSize = other.mGroundSign.mSize;
+    mGroundSign.mSize = frameSize(GetGfx(GFX_FOR_SALE) ? *GetGfx(GFX_FOR_SALE) : cAnimation{});
     mGroundSign.SetPos(plus(mPos, mForSaleDelta));
     if (mServicesGfx)
         mServicesGfx->SetOrigin(plus(mPos, mMapDelta));
