@@ -15,6 +15,7 @@
 #include "engine/gfx/font.h"
 #include "engine/gfx/sprite.h"
 #include "framework/geometry.h"
+#include "player/debugflags.h"
 #include "shell/gamefonts.h"
 #include "tables/servicesmanager.h"
 
@@ -380,6 +381,9 @@ void cBuildingWnd::SetBoundQuad(const sVec2& oy, const sPoint& groundBoundSize, 
 
 void cBuildingWnd::Move(const sPoint& direction)
 {
+    // A placement tool only.
+    if (!GetDebugFlag(DF_map_MoveBuilding))
+        return;
     SetPos(plus(mPos, direction));
     for (sPoint& corner : mBoundQuad)
         corner = plus(corner, direction);
