@@ -17,30 +17,13 @@ constexpr int DF_ENTER_MARK = 5;
 constexpr uint32_t ENTER_MARK_COLOUR = 0xC8FFFF00; // alpha 200, yellow
 constexpr int ENTER_MARK_HALF = 2;
 
-// The blink every wish cloud past its time shares: 255 to 0 and back.
-cValueTimer& sharedBlink()
-{
-    static cValueTimer blink;
-    return blink;
-}
-
 } // namespace
-
-void cBuildingWnd::UpdateSharedBlink(int dt)
-{
-    cValueTimer& blink = sharedBlink();
-    if (blink.mIsStopped) {
-        blink.Set(WISH_BLINK_TIME, 255.0f, 0.0f, true);
-        blink.mIsReverse = true;
-    }
-    blink.Update(dt);
-}
 
 int cBuildingWnd::WishAlpha() const
 {
     if (!mIsWishBlink)
         return 255;
-    const int alpha = int(std::lround(sharedBlink().mValue));
+    const int alpha = int(std::lround(SharedBlinkValue()));
     return alpha < 0 ? 0 : alpha > 255 ? 255 : alpha;
 }
 
@@ -249,4 +232,5 @@ void cBuildingWnd::ApplySupplyAlpha()
         apply(*car);
     if (mServicesGfx)
         mServicesGfx->SetAlpha(alpha);
+    mColor.mAlpha = uint8_t(alpha);
 }
