@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int DF_ENTER_MARK = 5;
 constexpr uint32_t ENTER_MARK_COLOUR = 0xC8FFFF00; // alpha 200, yellow
 constexpr int ENTER_MARK_HALF = 2;
 
@@ -55,10 +54,11 @@ void cBuildingWnd::Draw(const sPoint& screen)
         DrawPicture(screen, mNormal);
         if (isAnimInited(&mGateAnim.mAnim))
             DrawPicture(screen, mGateAnim);
-        if (GetDebugFlag(DF_ENTER_MARK) && isBuildingDBG(mType)) {
+        // The enter shift is taken from the plot's map point.
+        if (GetDebugFlag(DF_building_ShowEnter) && isBuildingDBG(mType)) {
             const sPoint enter = getBuildingEnterShift(mType);
-            const int x = screen.x + enter.x, y = screen.y + enter.y;
-            grFillRect(x - ENTER_MARK_HALF, y - ENTER_MARK_HALF, x + ENTER_MARK_HALF, y + ENTER_MARK_HALF,
+            const int x = screen.x + mMapDelta.x + enter.x, y = screen.y + mMapDelta.y + enter.y;
+            grFillRect(x - ENTER_MARK_HALF, y - ENTER_MARK_HALF, x + ENTER_MARK_HALF + 1, y + ENTER_MARK_HALF + 1,
                        ENTER_MARK_COLOUR);
         }
         break;

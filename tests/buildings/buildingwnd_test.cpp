@@ -11,6 +11,7 @@
 #include "buildings/buildingwnd.h"
 #include "engine/core/ini.h"
 #include "player/debugflags.h"
+#include "support/draw_recorder.h"
 #include "support/report_capture.h"
 
 namespace {
@@ -176,6 +177,32 @@ TEST_F(BuildingWndMoving, TheWindowAndItsSelectedPieceMoveOnlyWithTheirFlags)
     EXPECT_EQ(wnd.GetBoundQuad()[0], (sPoint{quad0.x - 1, quad0.y}));
     EXPECT_EQ(wnd.GetServicesGfx()->GetPiece(0)->mPos, (sPoint{first.x - 1, first.y}));
     cBuildingWnd::SelectServiceGfx(0);
+}
+
+// With the developer flag the building's enter point is marked by a small yellow square.
+TEST_F(BuildingWndMoving, TheEnterPointIsMarkedWithItsFlag)
+{
+    cBuilding b;
+    AttachWindow(b);
+    cBuildingWnd& wnd = *b.GetBuildingWnd();
+    Build(b, TYPE_UPGRADE_3);
+    wnd.mMapDelta = {64, 104};
+    const auto fills = [&wnd] {
+        cDrawRecorder rec;
+        wnd.Draw({100, 50});
+        return rec.Fills();
+    };
+    EXPECT_TRUE(fills().empty());
+    Flags("building_ShowEnter=1\n");
+    const std::vector<sDrawRect> marks = fills();
+    ASSERT_EQ(marks.size(), 1u);
+    const sPoint enter = getBuildingEnterShift(TYPE_UPGRADE_3);
+    const int x = 100 + 64 + enter.x, y = 50 + 104 + enter.y;
+    EXPECT_EQ(marks[0].mX1, x - 2);
+    EXPECT_EQ(marks[0].mY1, y - 2);
+    EXPECT_EQ(marks[0].mX2, x + 3);
+    EXPECT_EQ(marks[0].mY2, y + 3);
+    EXPECT_EQ(marks[0].mColor, 0xC8FFFF00u);
 }
 
 // A window whose type names no services script has no pieces' holder and shows nothing.
