@@ -312,6 +312,9 @@ public:
     sGroundSign mGroundSign;
     cAnimation mGarbageAnim;
     sPoint mBoundQuad[4];
+    // The extra parts, owned; the map reads them for its draw list (AddAnimGfx fills them).
+    cMapAnimObject* mAnimGfx[ANIM_GFX_MAX] = {};
+    int mAnimGfxAmount = 0;
 
 private:
     void DeleteChildren();
@@ -340,7 +343,5 @@ private:
 
     cBuildingServicesGfx* mServicesGfx = nullptr;
 
-    cMapAnimObject* mAnimGfx[ANIM_GFX_MAX] = {};
-    int mAnimGfxAmount = 0;
     std::vector<cMapAnimObject*> mParkedCars;
 };
