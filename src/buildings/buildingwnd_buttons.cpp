@@ -148,7 +148,7 @@ bool cBuildingWnd::IsButtonShown(int kind) const
     case BUTTON_RENT:
         return b->mIsRentReady != 0;
     case BUTTON_UPGRADE_WISH:
-        return client && client->mWish == ASK_UPGRADE && b->GetNextUpgradeLevel() != SERVICE_NONE;
+        return client && client->mWish == ASK_UPGRADE;
     case BUTTON_RESOURCE_WISH:
         return client && client->HasResourceWish();
     case BUTTON_BUILD_BAR:
