@@ -3,8 +3,11 @@
 
 #include "buildings/buildingwnd.h"
 
+#include "buildings/buildingservices.h"
 #include "engine/core/report.h"
 #include "engine/gfx/sprite.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -66,6 +69,14 @@ void cBuildingWnd::InitGround()
                                 static_cast<cMapObject*>(&mGrid), static_cast<cMapObject*>(&mBottom)})
         picture->SetPos(mPos);
     mState = WND_STATE_GROUND;
+    CreateServicesGfx();
+    PlaceGroundSign();
+}
+
+void cBuildingWnd::PlaceGroundSign()
+{
+    mGroundSign.mSize = frameSize(GetGfx(GFX_FOR_SALE) ? *GetGfx(GFX_FOR_SALE) : cAnimation{});
+    mGroundSign.SetPos(SignCenter());
 }
 
 void cBuildingWnd::SetGroundAnims(const sPoint& frameDelta, const cAnimation* frame, const cAnimation* place,
@@ -75,6 +86,7 @@ void cBuildingWnd::SetGroundAnims(const sPoint& frameDelta, const cAnimation* fr
     setPicture(mFrame, frame, plus(mPos, frameDelta));
     setPicture(mPlace, place, mPos);
     setPicture(mGrid, grid, mPos);
+    mSize = sPoint{2 * std::max(mFrame.mSize.x, mPlace.mSize.x), 2 * std::max(mFrame.mSize.y, mPlace.mSize.y)};
 }
 
 void cBuildingWnd::SetDemolishAnims(const cAnimation* up, const cAnimation* down, const sPoint& upDelta,
@@ -90,6 +102,10 @@ void cBuildingWnd::SetNormalAnim(const cAnimation* normal, const cAnimation* bot
     ASSERT(normal != 0);
     setPicture(mNormal, normal, mPos);
     setPicture(mConstruction, construction, mPos);
+    // The map's on-screen box is centred on mPos while the pictures hang right and down from it:
+    // twice the largest picture covers them.
+    mSize = sPoint{std::max({2 * mNormal.mSize.x, 2 * mConstruction.mSize.x, mSize.x}),
+                   std::max({2 * mNormal.mSize.y, 2 * mConstruction.mSize.y, mSize.y})};
     mBottom.mBottom = bottom ? *bottom : cAnimation{};
     mBottom.mBottom2 = bottom2 ? *bottom2 : cAnimation{};
     mBottom.mBottom2Delta = bottom2Delta;
@@ -166,10 +182,14 @@ void cBuildingWnd::CopyGfxFrom(const cBuildingWnd& other)
     mBottom.mBottom = other.mBottom.mBottom;
     mBottom.mBottom2 = other.mBottom.mBottom2;
     mBottom.mBottom2Delta = other.mBottom.mBottom2Delta;
+    mBottom.mShiftY = other.mBottom.mShiftY;
     mBottom.mSize = other.mBottom.mSize;
     mBottom.mOrigin = other.mBottom.mOrigin;
     mBottom.SetPos(plus(to, minus(other.mBottom.mPos, from)));
     mGarbageAnim = other.mGarbageAnim;
+    PlaceGroundSign();
+    if (mServicesGfx)
+        mServicesGfx->SetOrigin(plus(mPos, mMapDelta));
     for (int i = 0; i < other.mAnimGfxAmount; ++i)
         mAnimGfx[mAnimGfxAmount++] = clonePicture(*other.mAnimGfx[i], from, to);
     for (const cMapAnimObject* car : other.mParkedCars)
@@ -192,6 +212,9 @@ void cBuildingWnd::SetPos(const sPoint& pos)
         movePicture(*car, by);
     mBoundRect = {mBoundRect.mLeft + by.x, mBoundRect.mTop + by.y, mBoundRect.mRight + by.x,
                   mBoundRect.mBottom + by.y};
+    PlaceGroundSign();
+    if (mServicesGfx)
+        mServicesGfx->SetOrigin(plus(mPos, mMapDelta));
 }
 
 void cBuildingWnd::PlayGateAnim(bool open, int period)
