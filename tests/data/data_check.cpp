@@ -1,5 +1,7 @@
 #include "data_check.h"
 
+#include "support/file_text.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -64,12 +66,7 @@ bool cDataCheck::ExistsExact(const std::string& rel) {
     }
 }
 
-std::string cDataCheck::Read(const std::string& rel) const {
-    std::ifstream in(mRoot + "/" + rel, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::string cDataCheck::Read(const std::string& rel) const { return readAll(mRoot + "/" + rel); }
 
 const sIniFile* cDataCheck::Ini(const std::string& rel) {
     auto it = mInis.find(rel);
