@@ -3,6 +3,7 @@
 // another size: what the JPEG reader's tests and benchmark feed it.
 
 #include <cstdint>
+#include <cstdio> // jpeglib.h uses FILE
 #include <cstdlib>
 #include <vector>
 
