@@ -139,17 +139,8 @@ void setCell(const std::string& path, int row, const std::string& title, const s
     std::stringstream in(readAll(path));
     std::vector<std::vector<std::string>> rows;
     std::string line;
-    while (std::getline(in, line)) {
-        // Empty cells at the end stay.
-        std::vector<std::string> cells(1);
-        for (char c : line) {
-            if (c == ';')
-                cells.emplace_back();
-            else
-                cells.back() += c;
-        }
-        rows.push_back(cells);
-    }
+    while (std::getline(in, line))
+        rows.push_back(tableCells(line));
     ASSERT_LT(size_t(row), rows.size());
     size_t column = 0;
     while (column < rows[0].size() && rows[0][column] != title)

@@ -53,13 +53,7 @@ std::vector<tRow> tableRows(const std::string& text)
             line.pop_back();
         if (line.empty())
             continue;
-        std::vector<std::string> cells(1);
-        for (char c : line) {
-            if (c == ';')
-                cells.emplace_back();
-            else
-                cells.back() += c;
-        }
+        const std::vector<std::string> cells = tableCells(line);
         if (titles.empty()) {
             titles = cells;
             continue;
