@@ -4,6 +4,7 @@
 
 #include "engine/core/file.h"
 #include "engine/gfx/jpeg.h"
+#include "support/jpeg_make.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,54 +14,18 @@
 #include <cstring>
 #include <vector>
 
-#include <jpeglib.h>
-
 namespace {
 
 constexpr int kSide = 32;
 constexpr int kClaimed = 65500;
 
-// A progressive RGB image of kSide x kSide, made with libjpeg's compressor.
+// A progressive RGB image of kSide x kSide at libjpeg's default quality.
 std::vector<uint8_t> makeProgressive()
 {
-    jpeg_compress_struct c;
-    jpeg_error_mgr err;
-    c.err = jpeg_std_error(&err);
-    jpeg_create_compress(&c);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&c, &buffer, &size);
-    c.image_width = kSide;
-    c.image_height = kSide;
-    c.input_components = 3;
-    c.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&c);
-    jpeg_simple_progression(&c);
-    jpeg_start_compress(&c, TRUE);
-    std::vector<uint8_t> row(kSide * 3);
-    for (int y = 0; y < kSide; ++y) {
-        for (int x = 0; x < kSide * 3; ++x)
-            row[static_cast<size_t>(x)] = static_cast<uint8_t>((x * 37) ^ (y * 11));
-        JSAMPROW r = row.data();
-        jpeg_write_scanlines(&c, &r, 1);
-    }
-    jpeg_finish_compress(&c);
-    std::vector<uint8_t> out(buffer, buffer + size);
-    jpeg_destroy_compress(&c);
-    std::free(buffer);
-    return out;
-}
-
-// The frame header's height and width replaced.
-std::vector<uint8_t> claimSize(std::vector<uint8_t> jpg, int side)
-{
-    for (size_t i = 2; i + 8 < jpg.size(); ++i)
-        if (jpg[i] == 0xFF && jpg[i + 1] == 0xC2) {
-            jpg[i + 5] = jpg[i + 7] = static_cast<uint8_t>(side >> 8);
-            jpg[i + 6] = jpg[i + 8] = static_cast<uint8_t>(side);
-            break;
-        }
-    return jpg;
+    return jpegMake(kSide, kSide, 3, [](int x, int y, uint8_t* out) {
+        for (int c = 0; c < 3; ++c)
+            out[c] = static_cast<uint8_t>(((3 * x + c) * 37) ^ (y * 11));
+    }, true, 75);
 }
 
 void decode(benchmark::State& state, const std::vector<uint8_t>& jpg, int expected)
@@ -83,7 +48,7 @@ void BM_JpegDecodeSmallProgressive(benchmark::State& state) { decode(state, make
 
 void BM_JpegRefuseClaimedHugeProgressive(benchmark::State& state)
 {
-    decode(state, claimSize(makeProgressive(), kClaimed), 1);
+    decode(state, jpegClaimSize(makeProgressive(), kClaimed, kClaimed), 1);
 }
 
 BENCHMARK(BM_JpegDecodeSmallProgressive);

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "buildings/buildingwnd.h"
 #include "framework/animationmanager.h"
 #include "engine/core/ini.h"
+#include "support/file_edit.h"
 #include "support/report_capture.h"
 #include "tables/furnituremanager.h"
 #include "tables/heartsmanager.h"
@@ -70,37 +72,37 @@ inline void setCsvCell(std::string& text, const std::string& rowId, const std::s
         text += line + "\n";
 }
 
-inline std::string readText(const std::string& path)
+// The name the building tests read files with.
+inline std::string readText(const std::string& path) { return readAll(path); }
+
+// One cell a fixture sets in its copy of the tables.
+struct sTableCell {
+    const char* mFile; // under data/
+    const char* mRowId;
+    const char* mTitle;
+    const char* mValue;
+};
+
+// A fresh copy of the build tree's tables and translation with the cells set.
+inline std::string copyAdjustedTables(const std::string& tag, const std::vector<sTableCell>& cells)
 {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    const std::string root = copyShippedDataFiles(tag, [](const std::filesystem::path& p) {
+        return p.extension() == ".csv" || p.filename() == "translation.ini";
+    });
+    for (const sTableCell& c : cells) {
+        const std::string path = root + "/data/" + c.mFile;
+        std::string text = readAll(path);
+        setCsvCell(text, c.mRowId, c.mTitle, c.mValue);
+        writeAll(path, text);
+    }
+    return root;
 }
 
-// Loads the building, service, furniture and hearts catalogues from the adjusted copy.
-inline void loadBuildingTables()
+// Loads the building, service, furniture and hearts catalogues from root in arcade mode; `more`
+// loads what else the fixture needs while root is the current folder.
+inline void loadCataloguesFrom(const std::string& root, const std::function<void()>& more = {})
 {
-    namespace fs = std::filesystem;
-    const std::string root = makeTempDir("building_tables");
-    fs::create_directories(root + "/data");
-    const std::string shipped = std::string(QUARTER_BUILD_DIR) + "/data/";
-    for (const auto& e : fs::directory_iterator(shipped))
-        if (e.path().extension() == ".csv" || e.path().filename() == "translation.ini")
-            fs::copy_file(e.path(), root + "/data/" + e.path().filename().string());
-
-    std::string common = readText(shipped + "buildingsCommon.csv");
-    setCsvCell(common, "HOUSE1", "UPGRADE_MAX", "0");
-    setCsvCell(common, "HOUSE2", "UPGRADE_MAX", "2");
-    setCsvCell(common, "HOUSE3", "UPGRADE_MAX", "3");
-    std::string arcade = readText(shipped + "buildings_arcade.csv");
-    setCsvCell(arcade, "HOUSE1", "COST", "100");
-    setCsvCell(arcade, "HOUSE2", "COST", "200");
-    setCsvCell(arcade, "HOUSE3", "COST", "250");
-    setCsvCell(arcade, "HOUSE3", "RENT_FOR_UPGRADE3", "30");
-    setCsvCell(arcade, "HOUSE3", "RENT_FOR_ENERGY_UPGRADE2", "20");
-    std::ofstream(root + "/data/buildingsCommon.csv", std::ios::binary) << common;
-    std::ofstream(root + "/data/buildings_arcade.csv", std::ios::binary) << arcade;
-
-    const std::string cwd = fs::current_path().string();
+    const std::string cwd = std::filesystem::current_path().string();
     iniFreeAll();
     ASSERT_EQ(chdir(root.c_str()), 0);
     loadBuildings();
@@ -111,8 +113,26 @@ inline void loadBuildingTables()
     setServicesGameMode(GAME_MODE_ARCADE);
     setFurnitureGameMode(GAME_MODE_ARCADE);
     setHeartsGameMode(GAME_MODE_ARCADE);
+    if (more)
+        more();
     iniFreeAll();
     ASSERT_EQ(chdir(cwd.c_str()), 0);
+}
+
+// Loads the building, service, furniture and hearts catalogues from the adjusted copy.
+inline void loadBuildingTables()
+{
+    const std::vector<sTableCell> cells = {
+        {"buildingsCommon.csv", "HOUSE1", "UPGRADE_MAX", "0"},
+        {"buildingsCommon.csv", "HOUSE2", "UPGRADE_MAX", "2"},
+        {"buildingsCommon.csv", "HOUSE3", "UPGRADE_MAX", "3"},
+        {"buildings_arcade.csv", "HOUSE1", "COST", "100"},
+        {"buildings_arcade.csv", "HOUSE2", "COST", "200"},
+        {"buildings_arcade.csv", "HOUSE3", "COST", "250"},
+        {"buildings_arcade.csv", "HOUSE3", "RENT_FOR_UPGRADE3", "30"},
+        {"buildings_arcade.csv", "HOUSE3", "RENT_FOR_ENERGY_UPGRADE2", "20"},
+    };
+    loadCataloguesFrom(copyAdjustedTables("building_tables", cells));
 }
 
 // Writes a balance file with the four building keys and loads it into the building statics.

@@ -49,44 +49,23 @@ inline const char* const CLIENT_MISSIONS =
 // Loads the catalogues and the mission rows, and makes the simulation's mission current.
 inline void loadClientTables()
 {
-    namespace fs = std::filesystem;
-    const std::string root = makeTempDir("client_tables");
-    fs::create_directories(root + "/data");
-    const std::string shipped = std::string(QUARTER_BUILD_DIR) + "/data/";
-    for (const auto& e : fs::directory_iterator(shipped))
-        if (e.path().extension() == ".csv" || e.path().filename() == "translation.ini")
-            fs::copy_file(e.path(), root + "/data/" + e.path().filename().string());
-
-    std::string common = readText(shipped + "buildingsCommon.csv");
-    setCsvCell(common, "HOUSE1", "UPGRADE_MAX", "0");
-    setCsvCell(common, "HOUSE2", "UPGRADE_MAX", "2");
-    setCsvCell(common, "HOUSE3", "UPGRADE_MAX", "3");
-    std::string arcade = readText(shipped + "buildings_arcade.csv");
-    setCsvCell(arcade, "HOUSE1", "RENT_TIME", "10000");
-    setCsvCell(arcade, "HOUSE2", "RENT_TIME", "10000");
-    setCsvCell(arcade, "HOUSE3", "RENT_TIME", "20000");
-    setCsvCell(arcade, "HOUSE3", "UPGRADE_TIME1", "6000");
-    std::ofstream(root + "/data/buildingsCommon.csv", std::ios::binary) << common;
-    std::ofstream(root + "/data/buildings_arcade.csv", std::ios::binary) << arcade;
-    std::ofstream(root + "/data/missions.csv", std::ios::binary) << CLIENT_MISSIONS;
-
-    const std::string cwd = fs::current_path().string();
-    iniFreeAll();
-    ASSERT_EQ(chdir(root.c_str()), 0);
-    loadBuildings();
-    loadServices();
-    loadFurniture();
-    loadHearts();
-    loadClients();
-    setBuildingsGameMode(GAME_MODE_ARCADE);
-    setServicesGameMode(GAME_MODE_ARCADE);
-    setFurnitureGameMode(GAME_MODE_ARCADE);
-    setHeartsGameMode(GAME_MODE_ARCADE);
-    GetMapsManager().LoadFile("data/missions.csv", GAME_MODE_ARCADE);
-    setMapsGameMode(GAME_MODE_ARCADE);
-    setCurrentLevelMission(0, MISSION_SIMULATION);
-    iniFreeAll();
-    ASSERT_EQ(chdir(cwd.c_str()), 0);
+    const std::vector<sTableCell> cells = {
+        {"buildingsCommon.csv", "HOUSE1", "UPGRADE_MAX", "0"},
+        {"buildingsCommon.csv", "HOUSE2", "UPGRADE_MAX", "2"},
+        {"buildingsCommon.csv", "HOUSE3", "UPGRADE_MAX", "3"},
+        {"buildings_arcade.csv", "HOUSE1", "RENT_TIME", "10000"},
+        {"buildings_arcade.csv", "HOUSE2", "RENT_TIME", "10000"},
+        {"buildings_arcade.csv", "HOUSE3", "RENT_TIME", "20000"},
+        {"buildings_arcade.csv", "HOUSE3", "UPGRADE_TIME1", "6000"},
+    };
+    const std::string root = copyAdjustedTables("client_tables", cells);
+    writeAll(root + "/data/missions.csv", CLIENT_MISSIONS);
+    loadCataloguesFrom(root, [] {
+        loadClients();
+        GetMapsManager().LoadFile("data/missions.csv", GAME_MODE_ARCADE);
+        setMapsGameMode(GAME_MODE_ARCADE);
+        setCurrentLevelMission(0, MISSION_SIMULATION);
+    });
 }
 
 // Writes [gift] and loads it into the client statics.

@@ -18,6 +18,7 @@
 #include "data_check.h"
 #include "engine/core/ini.h"
 #include "engine/core/strutil.h"
+#include "support/file_edit.h"
 #include "framework/csvparser.h"
 #include "support/report_capture.h"
 #include "framework/types.h"
@@ -247,12 +248,6 @@ const sPlantedBuildingFault PLANTED[] = {
      "arcade HOUSE8: rent of upgrade service 18 not above the level before", false},
 };
 
-std::string readText(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 TEST(BuildingsData, RulesCatchBrokenTables)
 {
     namespace fs = std::filesystem;
@@ -263,14 +258,8 @@ TEST(BuildingsData, RulesCatchBrokenTables)
         std::vector<std::string> files = {p.mFile};
         if (p.mAllBuildingFiles)
             files = {BUILDINGS_COMMON_FILE, BUILDINGS_ARCADE_FILE, BUILDINGS_CASUAL_FILE};
-        for (const std::string& file : files) {
-            const std::string path = root + "/" + file;
-            std::string text = readText(path);
-            const size_t at = text.find(p.mFrom);
-            ASSERT_NE(at, std::string::npos) << file << ": " << p.mFrom;
-            text.replace(at, std::string(p.mFrom).size(), p.mTo);
-            std::ofstream(path, std::ios::binary) << text;
-        }
+        for (const std::string& file : files)
+            ASSERT_NO_FATAL_FAILURE(replaceInFile(root + "/" + file, p.mFrom, p.mTo));
         tProblems problems = buildingTableProblems(root);
         EXPECT_NE(std::find(problems.begin(), problems.end(), p.mExpected), problems.end())
             << ::testing::PrintToString(problems);

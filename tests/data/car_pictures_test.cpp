@@ -4,6 +4,7 @@
 // picture is cut at its frame's edge.
 
 #include "data_media.h"
+#include "support/file_text.h"
 
 #include <gtest/gtest.h>
 
@@ -68,10 +69,7 @@ struct sPicture {
 
 sPicture load(const std::string& name)
 {
-    std::ifstream in(std::string(QUARTER_BUILD_DIR) + "/data/gfx/c/" + name + ".tga", std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    sPicture p{s.str(), {}};
+    sPicture p{readAll(std::string(QUARTER_BUILD_DIR) + "/data/gfx/c/" + name + ".tga"), {}};
     p.mInfo = tgaInfo(p.mBytes);
     return p;
 }

@@ -1,5 +1,7 @@
 #include "data_check.h"
 
+#include "support/file_text.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -23,6 +25,17 @@ bool dataRegisterRule(const char* name, tDataRule rule) {
 std::string lowerAscii(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
+}
+
+std::vector<std::string> tableCells(const std::string& line) {
+    std::vector<std::string> cells(1);
+    for (char c : line) {
+        if (c == ';')
+            cells.emplace_back();
+        else
+            cells.back() += c;
+    }
+    return cells;
 }
 
 bool endsWith(const std::string& s, const std::string& tail) {
@@ -64,12 +77,7 @@ bool cDataCheck::ExistsExact(const std::string& rel) {
     }
 }
 
-std::string cDataCheck::Read(const std::string& rel) const {
-    std::ifstream in(mRoot + "/" + rel, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::string cDataCheck::Read(const std::string& rel) const { return readAll(mRoot + "/" + rel); }
 
 const sIniFile* cDataCheck::Ini(const std::string& rel) {
     auto it = mInis.find(rel);

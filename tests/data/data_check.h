@@ -75,3 +75,5 @@ bool dataRegisterRule(const char* name, tDataRule rule);
 std::string lowerAscii(std::string s);
 bool endsWith(const std::string& s, const std::string& tail);
 bool startsWith(const std::string& s, const std::string& head);
+// The ';'-separated cells of a table line; empty cells at the end stay.
+std::vector<std::string> tableCells(const std::string& line);

@@ -3,6 +3,7 @@
 #include "data_check.h"
 #include "data_media.h"
 
+#include "support/file_edit.h"
 #include "support/report_capture.h"
 
 #include <gtest/gtest.h>
@@ -21,29 +22,9 @@ std::string joined(const std::vector<std::string>& v) {
     return s;
 }
 
-// A copy of the shipped set (the build tree's game.ini and data/).
-std::string copyShippedSet(const std::string& tag) {
-    std::string dir = makeTempDir(tag);
-    fs::copy_file(std::string(QUARTER_BUILD_DIR) + "/game.ini", dir + "/game.ini");
-    fs::copy(std::string(QUARTER_BUILD_DIR) + "/data", dir + "/data", fs::copy_options::recursive);
-    return dir;
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 void writeFile(const std::string& path, const std::string& text) {
     fs::create_directories(fs::path(path).parent_path());
     std::ofstream(path, std::ios::binary) << text;
-}
-
-void replaceInFile(const std::string& path, const std::string& from, const std::string& to) {
-    std::string text = readFile(path);
-    size_t at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << from << " not in " << path;
-    writeFile(path, text.replace(at, from.size(), to));
 }
 
 std::string wav(int rate) {
@@ -154,7 +135,7 @@ const sPlanted kPlanted[] = {
     {"font_double_space",
      [](const std::string& r) {
          // The glyph height doubled: the engine's space (half of it) grows to twice a word gap.
-         std::string fh = readFile(r + "/data/font/menu2.fh");
+         std::string fh = readAll(r + "/data/font/menu2.fh");
          std::vector<int> head = fhNumbers(fh.substr(0, fh.find('\n')));
          ASSERT_GE(head.size(), 3u);
          writeFile(r + "/data/font/menu2.fh", std::to_string(head[0]) + " " + std::to_string(2 * head[1]) + " " +

@@ -1,5 +1,6 @@
 // The generators are deterministic: running them again gives byte-identical files.
 
+#include "support/file_text.h"
 #include "support/report_capture.h"
 
 #include <gtest/gtest.h>
@@ -13,13 +14,6 @@
 #include <vector>
 
 namespace {
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> out;
     std::istringstream in(text);
@@ -39,10 +33,10 @@ TEST_P(Generators, RerunGivesByteIdenticalFiles) {
     const std::string out = makeTempDir(std::string("regen_") + tool);
     const std::string list = out + "/" + tool + ".list";
     ASSERT_EQ(std::system(("'" + exe + "' '" + out + "' '" + list + "'").c_str()), 0);
-    const std::vector<std::string> files = lines(readFile(list));
-    EXPECT_EQ(files, lines(readFile(build + "/gen/" + tool + ".list")));
+    const std::vector<std::string> files = lines(readAll(list));
+    EXPECT_EQ(files, lines(readAll(build + "/gen/" + tool + ".list")));
     ASSERT_FALSE(files.empty());
-    for (const std::string& f : files) EXPECT_TRUE(readFile(out + "/" + f) == readFile(build + "/" + f)) << f;
+    for (const std::string& f : files) EXPECT_TRUE(readAll(out + "/" + f) == readAll(build + "/" + f)) << f;
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, Generators, ::testing::Values("artmaker", "fontmaker", "soundmaker"),

@@ -10,6 +10,7 @@
 #include "engine/core/ini.h"
 #include "framework/types.h"
 #include "map/mapsmanager.h"
+#include "support/file_edit.h"
 #include "support/report_capture.h"
 #include "tables/upgradesmanager.h"
 
@@ -132,39 +133,14 @@ DATA_RULE("garages: car objects for every car limit of their slot")
 
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string readAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void replaceIn(const std::string& path, const std::string& from, const std::string& to)
-{
-    std::string text = readAll(path);
-    const size_t at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << from << " not in " << path;
-    std::ofstream(path, std::ios::binary) << text.replace(at, from.size(), to);
-}
-
 // Sets the cell under the title in data row `row` (1-based) of a table.
 void setCell(const std::string& path, int row, const std::string& title, const std::string& value)
 {
     std::stringstream in(readAll(path));
     std::vector<std::vector<std::string>> rows;
     std::string line;
-    while (std::getline(in, line)) {
-        // Empty cells at the end stay.
-        std::vector<std::string> cells(1);
-        for (char c : line) {
-            if (c == ';')
-                cells.emplace_back();
-            else
-                cells.back() += c;
-        }
-        rows.push_back(cells);
-    }
+    while (std::getline(in, line))
+        rows.push_back(tableCells(line));
     ASSERT_LT(size_t(row), rows.size());
     size_t column = 0;
     while (column < rows[0].size() && rows[0][column] != title)
@@ -178,17 +154,6 @@ void setCell(const std::string& path, int row, const std::string& title, const s
         text += "\n";
     }
     std::ofstream(path, std::ios::binary) << text;
-}
-
-// The top-level tables and INI files of the shipped set: all that the garage rule reads.
-std::string copyShippedTables(const std::string& tag)
-{
-    const std::string root = makeTempDir(tag);
-    fs::create_directories(root + "/data");
-    for (const auto& e : fs::directory_iterator(std::string(QUARTER_BUILD_DIR) + "/data"))
-        if (e.is_regular_file())
-            fs::copy_file(e.path(), root + "/data/" + e.path().filename().string());
-    return root;
 }
 
 std::vector<std::string> texts(const tGarageProblems& problems)
@@ -216,16 +181,16 @@ const sGarageCase GARAGE_CASES[] = {
       "data/mapBalance_casual.csv: mission 2|1: CARS_MAX 4 above the 3 car objects of garage casual REPAIRSTATION"}},
     // The bank's own effect lets its slot have more cars than it shows.
     {"unique value above its garage",
-     [](const std::string& r) { replaceIn(r + "/" + UPGRADES_ARCADE_FILE, "\nBANK;1;2;2;3", "\nBANK;1;2;5;3"); },
+     [](const std::string& r) { replaceInFile(r + "/" + UPGRADES_ARCADE_FILE, "\nBANK;1;2;2;3", "\nBANK;1;2;5;3"); },
      {"data/upgrades_arcade.csv: BANK rank 2: 5 cars, above the 3 car objects of garage arcade BANK"}},
     // A garage showing no car is not held to the limits.
     {"garage without cars",
-     [](const std::string& r) { replaceIn(r + "/" + UPGRADES_ARCADE_FILE, "\nBANK;1;2;2;3", "\nBANK;1;2;2;0"); },
+     [](const std::string& r) { replaceInFile(r + "/" + UPGRADES_ARCADE_FILE, "\nBANK;1;2;2;3", "\nBANK;1;2;2;0"); },
      {}},
     // Without the garage flag the type parks no car.
     {"no garage flag",
      [](const std::string& r) {
-         replaceIn(r + "/" + UPGRADES_CASUAL_FILE, "\nREPAIRSTATION;1;2;2;3", "\nREPAIRSTATION;1;2;2;1");
+         replaceInFile(r + "/" + UPGRADES_CASUAL_FILE, "\nREPAIRSTATION;1;2;2;3", "\nREPAIRSTATION;1;2;2;1");
          setCell(r + "/" + BUILDINGS_COMMON_FILE, 14, "IS_GARAGE", "0");
      },
      {}},
@@ -235,7 +200,7 @@ class GarageCars : public ::testing::TestWithParam<sGarageCase> {};
 
 TEST_P(GarageCars, CoverEveryLimitOfTheirSlot)
 {
-    const std::string root = copyShippedTables("garage_cars");
+    const std::string root = copyShippedDataFiles("garage_cars"); // all the garage rule reads
     GetParam().mPlant(root);
     EXPECT_EQ(texts(garageProblems(root)), GetParam().mExpected);
 }
@@ -249,14 +214,6 @@ INSTANTIATE_TEST_SUITE_P(Rules, GarageCars, ::testing::ValuesIn(GARAGE_CASES),
                          });
 
 // Copies of the whole shipped set with one planted fault, through the whole data check.
-std::string copyShippedSet(const std::string& tag)
-{
-    const std::string dir = makeTempDir(tag);
-    fs::copy_file(std::string(QUARTER_BUILD_DIR) + "/game.ini", dir + "/game.ini");
-    fs::copy(std::string(QUARTER_BUILD_DIR) + "/data", dir + "/data", fs::copy_options::recursive);
-    return dir;
-}
-
 std::string runCheck(const std::string& root)
 {
     cDataCheck dc(root, "");
@@ -271,7 +228,7 @@ std::string runCheck(const std::string& root)
 TEST(DataCheckPrototypes, GarageWithTooFewCarsIsFound)
 {
     const std::string root = copyShippedSet("datacheck_garage_cars");
-    replaceIn(root + "/" + UPGRADES_CASUAL_FILE, "\nGARAGE;2;3;3;4", "\nGARAGE;2;3;3;2");
+    replaceInFile(root + "/" + UPGRADES_CASUAL_FILE, "\nGARAGE;2;3;3;4", "\nGARAGE;2;3;3;2");
     const std::string all = runCheck(root);
     EXPECT_NE(all.find("data/mapBalance_casual.csv: mission 6|1: CARS_MAX 3 above the 2 car objects of garage "
                        "casual GARAGE"),
@@ -286,7 +243,7 @@ TEST(DataCheckPrototypes, GarageWithTooFewCarsIsFound)
 TEST(DataCheckPrototypes, MissingGroundGarbageIsFound)
 {
     const std::string root = copyShippedSet("datacheck_ground_garbage");
-    replaceIn(root + "/data/animations.csv", "\nGround_Garbage;", "\nGround_Rubbish;");
+    replaceInFile(root + "/data/animations.csv", "\nGround_Garbage;", "\nGround_Rubbish;");
     const std::string all = runCheck(root);
     EXPECT_NE(all.find("data/grounds.csv: animation Ground_Garbage is not in data/animations.csv"), std::string::npos)
         << all;

@@ -11,6 +11,7 @@
 #include "map/levelcheck.h"
 #include "map/mapbuilder.h"
 #include "map/road.h"
+#include "support/file_edit.h"
 #include "support/report_capture.h"
 
 #include <gtest/gtest.h>
@@ -146,22 +147,6 @@ DATA_RULE("levels: maps table and level files")
 
 namespace {
 
-std::string copyShippedLevels(const std::string& tag)
-{
-    const std::string dir = makeTempDir(tag);
-    fs::copy_file(std::string(QUARTER_BUILD_DIR) + "/game.ini", dir + "/game.ini");
-    fs::copy(std::string(QUARTER_BUILD_DIR) + "/data", dir + "/data", fs::copy_options::recursive);
-    return dir;
-}
-
-std::string readAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeAll(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
 bool hasProblem(const std::vector<std::string>& problems, const std::string& text)
 {
     for (const std::string& p : problems)
@@ -182,7 +167,7 @@ std::string joinedProblems(const std::vector<std::string>& problems)
 
 TEST(DataCheckLevels, MissingPathFileIsFound)
 {
-    const std::string root = copyShippedLevels("levels_nopath");
+    const std::string root = copyShippedSet("levels_nopath");
     fs::remove(root + "/data/maps/l1/road.path");
     cDataCheck dc(root, "");
     const auto& p = dc.Run();
@@ -191,7 +176,7 @@ TEST(DataCheckLevels, MissingPathFileIsFound)
 
 TEST(DataCheckLevels, HopThatIsNoEdgeIsFound)
 {
-    const std::string root = copyShippedLevels("levels_hop");
+    const std::string root = copyShippedSet("levels_hop");
     const std::string path = root + "/data/maps/l1/road.path";
     std::string bytes = readAll(path);
     ASSERT_GE(bytes.size(), 6u);
@@ -206,7 +191,7 @@ TEST(DataCheckLevels, HopThatIsNoEdgeIsFound)
 
 TEST(DataCheckLevels, PlaceOnARoadNodeIsFound)
 {
-    const std::string root = copyShippedLevels("levels_place");
+    const std::string root = copyShippedSet("levels_place");
     const std::string path = root + "/data/maps/l1/places_arcade.ini";
     std::string text = readAll(path);
     const size_t at = text.find("0id=");

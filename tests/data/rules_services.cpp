@@ -6,6 +6,7 @@
 #include "data_check.h"
 #include "data_tables.h"
 
+#include "support/file_edit.h"
 #include "support/report_capture.h"
 
 #include <gtest/gtest.h>
@@ -52,13 +53,7 @@ std::vector<tRow> tableRows(const std::string& text)
             line.pop_back();
         if (line.empty())
             continue;
-        std::vector<std::string> cells(1);
-        for (char c : line) {
-            if (c == ';')
-                cells.emplace_back();
-            else
-                cells.back() += c;
-        }
+        const std::vector<std::string> cells = tableCells(line);
         if (titles.empty()) {
             titles = cells;
             continue;
@@ -181,28 +176,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void replaceIn(const std::string& path, const std::string& from, const std::string& to)
-{
-    std::string text = readAll(path);
-    const size_t at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << from << " not in " << path;
-    std::ofstream(path, std::ios::binary) << text.replace(at, from.size(), to);
-}
-
-std::string copyShippedSet(const std::string& tag)
-{
-    const std::string dir = makeTempDir(tag);
-    fs::copy_file(std::string(QUARTER_BUILD_DIR) + "/game.ini", dir + "/game.ini");
-    fs::copy(std::string(QUARTER_BUILD_DIR) + "/data", dir + "/data", fs::copy_options::recursive);
-    return dir;
-}
-
 struct sServicesFault {
     const char* mName;
     std::function<void(const std::string& root)> mPlant;
@@ -215,34 +188,34 @@ const sServicesFault SERVICES_FAULTS[] = {
     {"services_file_missing", [](const std::string& r) { fs::remove(r + "/data/services/garage.ini"); },
      "data/buildingsCommon.csv: GARAGE: services file missing: data/services/garage.ini"},
     {"section_of_no_service",
-     [](const std::string& r) { replaceIn(r + "/data/services/house2.ini", "[Pizza1]", "[Pizza11]"); },
+     [](const std::string& r) { replaceInFile(r + "/data/services/house2.ini", "[Pizza1]", "[Pizza11]"); },
      "data/services/house2.ini: [Pizza11] is no service's section followed by 1..10"},
     {"piece_anim_missing",
      [](const std::string& r) {
-         replaceIn(r + "/data/services/bank.ini", "anim=Service_Upgrade2\n", "anim=Service_Upgrade4\n");
+         replaceInFile(r + "/data/services/bank.ini", "anim=Service_Upgrade2\n", "anim=Service_Upgrade4\n");
      },
      "data/services/bank.ini: [Upgrade21] anim: animation Service_Upgrade4 is not in data/animations.csv"},
     {"upgrade_anim_missing",
      [](const std::string& r) {
-         replaceIn(r + "/data/services/house5.ini", "upgradeAnim=Service_Phone_Up", "upgradeAnim=Service_Phone_Grow");
+         replaceInFile(r + "/data/services/house5.ini", "upgradeAnim=Service_Phone_Up", "upgradeAnim=Service_Phone_Grow");
      },
      "data/services/house5.ini: [Phone1] upgradeAnim: animation Service_Phone_Grow is not in data/animations.csv"},
     {"shared_animation_missing",
-     [](const std::string& r) { replaceIn(r + "/data/animations.csv", "\nBuildingButton_CloudPad;", "\nBuildingButton_Cloud;"); },
+     [](const std::string& r) { replaceInFile(r + "/data/animations.csv", "\nBuildingButton_CloudPad;", "\nBuildingButton_Cloud;"); },
      "data/animations.csv: building window animation missing: BuildingButton_CloudPad"},
     {"rent_with_few_frames",
      [](const std::string& r) {
-         replaceIn(r + "/data/animations.csv", "\nBuildingButton_Rent;data/gfx/u/rent.tga;1200;12;",
+         replaceInFile(r + "/data/animations.csv", "\nBuildingButton_Rent;data/gfx/u/rent.tga;1200;12;",
                    "\nBuildingButton_Rent;data/gfx/u/rent.tga;1200;4;");
      },
      "data/animations.csv: BuildingButton_Rent has 4 frames, the rent circle needs 8"},
     {"opacity_above_255",
      [](const std::string& r) {
-         replaceIn(r + "/data/balance.ini", "resourceNotEnoughOpacity=110", "resourceNotEnoughOpacity=300");
+         replaceInFile(r + "/data/balance.ini", "resourceNotEnoughOpacity=110", "resourceNotEnoughOpacity=300");
      },
      "data/balance.ini: [buildingGfx] resourceNotEnoughOpacity above 255"},
     {"window_balance_key_missing",
-     [](const std::string& r) { replaceIn(r + "/data/balance.ini", "askScalePeriod=400\n", ""); },
+     [](const std::string& r) { replaceInFile(r + "/data/balance.ini", "askScalePeriod=400\n", ""); },
      "data/balance.ini: [buildingGfx] askScalePeriod missing"},
 };
 

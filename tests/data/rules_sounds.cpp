@@ -5,6 +5,8 @@
 #include "data_media.h"
 #include "data_tables.h"
 
+#include "support/file_text.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <regex>
@@ -81,10 +83,7 @@ std::string firstLiteralArgument(const std::string& code, size_t open) {
 std::vector<std::string> namesPassedByCode(const cDataCheck& dc, const std::regex& call) {
     std::vector<std::string> names;
     for (const std::string& file : dc.CodeFiles()) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        const std::string code = s.str();
+        const std::string code = readAll(file);
         for (auto it = std::sregex_iterator(code.begin(), code.end(), call); it != std::sregex_iterator(); ++it) {
             std::string name = firstLiteralArgument(code, static_cast<size_t>(it->position() + it->length() - 1));
             if (!name.empty()) names.push_back(name);

@@ -3,6 +3,8 @@
 #include "data_check.h"
 #include "data_tables.h"
 
+#include "support/file_text.h"
+
 #include <fstream>
 #include <regex>
 #include <set>
@@ -10,13 +12,6 @@
 
 namespace {
 const char* const kTranslation = "data/translation.ini";
-
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 void requireKey(cDataCheck& dc, const std::string& key, const std::string& where) {
     if (!dc.HasTranslation(key)) dc.Problem(where, "translation key missing from data/translation.ini: " + key);

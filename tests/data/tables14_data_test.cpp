@@ -12,6 +12,7 @@
 #include "tables/servicesmanager.h"
 #include "support/report_capture.h"
 #include "framework/types.h"
+#include "support/file_text.h"
 #include "tables/upgradesmanager.h"
 
 #include <gtest/gtest.h>
@@ -410,12 +411,6 @@ const sPlanted PLANTED[] = {
      "row 39: a stock limit unset"},
 };
 
-std::string readAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 } // namespace
 
 TEST(Tables14Data, RulesCatchBrokenTables)
@@ -428,7 +423,7 @@ TEST(Tables14Data, RulesCatchBrokenTables)
         const std::string path = root + "/" + p.mFile;
         std::string text = readAll(path);
         p.mPlant(text);
-        std::ofstream(path, std::ios::binary) << text;
+        writeAll(path, text);
         std::string all;
         for (const std::string& line : texts(tables14Problems(root)))
             all += line + "\n";

@@ -12,6 +12,7 @@
 #include "map/mapobjectsmanager.h"
 #include "map/mapsmanager.h"
 #include "tables/servicesmanager.h"
+#include "support/file_edit.h"
 #include "support/report_capture.h"
 #include "framework/types.h"
 
@@ -257,24 +258,10 @@ void appendTo(const std::string& path, const std::string& text)
     std::ofstream(path, std::ios::app | std::ios::binary) << text;
 }
 
-void replaceIn(const std::string& path, const std::string& from, const std::string& to)
-{
-    std::string text;
-    {
-        std::ifstream in(path, std::ios::binary);
-        text.assign(std::istreambuf_iterator<char>(in), {});
-    }
-    size_t at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << from << " not in " << path;
-    std::ofstream(path, std::ios::binary) << text.replace(at, from.size(), to);
-}
-
 // Sets one cell of a mission table: data row `row` (1-based), column `title`.
 void setMissionCell(const std::string& path, size_t row, const std::string& title, const std::string& value)
 {
-    std::ifstream in(path);
-    std::vector<std::vector<std::string>> rows = csvRows(std::string(std::istreambuf_iterator<char>(in), {}));
-    in.close();
+    std::vector<std::vector<std::string>> rows = csvRows(readAll(path));
     const auto column = std::find(rows[0].begin(), rows[0].end(), title);
     ASSERT_NE(column, rows[0].end()) << title;
     rows[row][size_t(column - rows[0].begin())] = value;
@@ -324,18 +311,16 @@ const sPlantedTableFault PLANTED[] = {
      [](const std::string& root) { appendTo(root + "/" + CLIENTS_FILE, "X;Y;1;5;6;extra\n"); },
      "data/clients.csv: row 7 has cells beyond the titles"},
     {"demolish car out of place",
-     [](const std::string& root) { replaceIn(root + "/" + CARS_FILE, "\nDEMOLISH;3;", "\nDEMOLISH;1;"); },
+     [](const std::string& root) { replaceInFile(root + "/" + CARS_FILE, "\nDEMOLISH;3;", "\nDEMOLISH;1;"); },
      "data/cars.csv: car type 4 is not the demolish car (TYPE 3)"},
     {"client in a service car",
      [](const std::string& root) {
-         replaceIn(root + "/" + CLIENTS_FILE, "STUDENT;ClientIcon_Student;60000;5;", "STUDENT;ClientIcon_Student;60000;0;");
+         replaceInFile(root + "/" + CLIENTS_FILE, "STUDENT;ClientIcon_Student;60000;5;", "STUDENT;ClientIcon_Student;60000;0;");
      },
      "data/clients.csv: client 1: CAR is no client car"},
     {"mission bounds reversed",
      [](const std::string& root) {
-         std::ifstream in(root + "/" + MAP_BALANCE_CASUAL_FILE);
-         std::vector<std::vector<std::string>> rows = csvRows(std::string(std::istreambuf_iterator<char>(in), {}));
-         in.close();
+         std::vector<std::vector<std::string>> rows = csvRows(readAll(root + "/" + MAP_BALANCE_CASUAL_FILE));
          // RENT_TRY_MIN above RENT_TRY_MAX in the first row, mission 1|1.
          size_t min = 0;
          while (rows[0][min] != "RENT_TRY_MIN")
@@ -352,9 +337,7 @@ const sPlantedTableFault PLANTED[] = {
      "data/mapBalance_casual.csv: mission 1|1: a MIN above its MAX"},
     {"more furniture groups than zones",
      [](const std::string& root) {
-         std::ifstream in(root + "/" + FURNITURE_FILE);
-         std::vector<std::vector<std::string>> rows = csvRows(std::string(std::istreambuf_iterator<char>(in), {}));
-         in.close();
+         std::vector<std::vector<std::string>> rows = csvRows(readAll(root + "/" + FURNITURE_FILE));
          std::string text;
          for (size_t r = 0; r < rows.size(); ++r) {
              for (size_t c = 0; c < rows[r].size(); ++c)
@@ -378,10 +361,10 @@ const sPlantedTableFault PLANTED[] = {
     {"money goal met at the start", arcadeMission({{1, "MONEY_ON_START", "1500"}}),
      "data/mapBalance_arcade.csv: mission 1|1: the money goal is met at the start"},
     {"worker without a work animation",
-     [](const std::string& root) { replaceIn(root + "/" + MEN_FILE, ";Man_Builder_Work;", ";;"); },
+     [](const std::string& root) { replaceInFile(root + "/" + MEN_FILE, ";Man_Builder_Work;", ";;"); },
      "data/men.csv: man type 0 (worker of UPGRADE) has no ANIM_WORK"},
     {"client man without a walking animation",
-     [](const std::string& root) { replaceIn(root + "/" + MEN_FILE, ";Man_ClientB_Up;", ";;"); },
+     [](const std::string& root) { replaceInFile(root + "/" + MEN_FILE, ";Man_ClientB_Up;", ";;"); },
      "data/men.csv: man type 7 (man of client FAMILY) has no ANIM_UP"},
     {"no rent tries", arcadeMission({{2, "RENT_TRY_MIN", "0"}}),
      "data/mapBalance_arcade.csv: mission 1|2: RENT_TRY_MIN below 1"},

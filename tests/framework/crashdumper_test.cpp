@@ -13,6 +13,7 @@
 
 #include "engine/core/msgbox.h"
 #include "framework/crashdumper.h"
+#include "support/file_text.h"
 #include "support/report_capture.h"
 
 namespace {
@@ -24,14 +25,6 @@ const char* const kVersion = "1.0.0";
 std::string dumpName(const std::string& dir, int digit)
 {
     return dir + "/dump" + kVersion + "." + std::to_string(digit) + ".dmp";
-}
-
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 struct sChildEnd {
@@ -98,19 +91,19 @@ TEST_F(cCrashDumperTest, CrashingChildrenWriteDumpZeroThenOne)
     EXPECT_TRUE(fs::exists(dumpName(mDir, 1)));
     EXPECT_FALSE(fs::exists(dumpName(mDir, 2)));
 
-    const std::string dump = readFile(dumpName(mDir, 0));
+    const std::string dump = readAll(dumpName(mDir, 0));
     EXPECT_NE(dump.find("signal 11 SIGSEGV"), std::string::npos) << dump;
     EXPECT_NE(dump.find("version 1.0.0"), std::string::npos);
     EXPECT_NE(dump.find("backtrace"), std::string::npos);
     EXPECT_EQ(dump.find("memory map"), std::string::npos); // the plain kind
-    EXPECT_NE(readFile(dumpName(mDir, 1)).find("signal 6 SIGABRT"), std::string::npos);
+    EXPECT_NE(readAll(dumpName(mDir, 1)).find("signal 6 SIGABRT"), std::string::npos);
 }
 
 TEST_F(cCrashDumperTest, TheKindWithDataAddsTheMemoryMap)
 {
     sChildEnd end = crashChild(mDir, 1, SIGBUS);
     EXPECT_EQ(end.mSignal, SIGBUS);
-    EXPECT_NE(readFile(dumpName(mDir, 0)).find("memory map"), std::string::npos);
+    EXPECT_NE(readAll(dumpName(mDir, 0)).find("memory map"), std::string::npos);
 }
 
 TEST_F(cCrashDumperTest, WithTenDumpsPresentNothingIsWrittenAndTheFailureIsReported)
@@ -124,7 +117,7 @@ TEST_F(cCrashDumperTest, WithTenDumpsPresentNothingIsWrittenAndTheFailureIsRepor
     for (const auto& entry : fs::directory_iterator(mDir))
         if (entry.path().extension() == ".dmp") {
             ++files;
-            EXPECT_EQ(readFile(entry.path().string()), "old");
+            EXPECT_EQ(readAll(entry.path().string()), "old");
         }
     EXPECT_EQ(files, 10);
 

@@ -31,33 +31,19 @@ cClient* fakeClient()
     return reinterpret_cast<cClient*>(&client);
 }
 
-class ClientCar : public ::testing::Test {
+class ClientCar : public cTrafficTest {
 protected:
-    void SetUp() override
-    {
-        loadMicro(mRoad);
-        mSet = makeTrafficSet();
-        mSet->SetRoad(&mRoad);
-        mSet->Attach(&mRecorder);
-        mSet->AddBuilding(&mPlot);
-    }
+    ClientCar() : cTrafficTest(true) {}
     void TearDown() override
     {
-        mSet.reset();
+        cTrafficTest::TearDown();
         if (mOwnsScreen)
             grDone();
     }
 
     template <class T> T* Bound(int type)
     {
-        auto* car = static_cast<T*>(mSet->GetCar(type));
-        car->mRoad = &mRoad;
-        car->mBuilding = &mPlot;
-        car->mAxisX = {1.0f, 0.0f};
-        car->mAxisY = {0.0f, 1.0f};
-        car->mStopDistance = 45.0f;
-        car->mParkDistance = 75.0f;
-        car->mWaitDistance = 75.0f;
+        T* car = PlotCar<T>(type);
         car->mEnterShift = ENTER_SHIFT;
         return car;
     }
@@ -114,11 +100,6 @@ protected:
         return -1;
     }
 
-    cSmokeParams mParams;
-    cRoad mRoad;
-    cBuilding mPlot;
-    cEventRecorder mRecorder;
-    std::unique_ptr<cMapObjectsSet> mSet;
     std::unique_ptr<CSpriteExt> mTruck;
     bool mOwnsScreen = false;
 };

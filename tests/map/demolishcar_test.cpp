@@ -20,29 +20,12 @@ constexpr int PLOT_NODE = 6;
 constexpr int HOME_NODE = 5;
 constexpr float DEMOLISH_DISTANCE = 40.0f;
 
-class DemolishCar : public ::testing::Test {
+class DemolishCar : public cTrafficTest {
 protected:
-    void SetUp() override
-    {
-        loadMicro(mRoad);
-        mSet = makeTrafficSet();
-        mSet->SetRoad(&mRoad);
-        mSet->Attach(&mRecorder);
-        mSet->AddBuilding(&mPlot);
-    }
-    void TearDown() override { mSet.reset(); }
-
     // As the dispatcher sends one.
     cDemolishCar* Sent(int period, float distance = DEMOLISH_DISTANCE)
     {
-        auto* car = static_cast<cDemolishCar*>(mSet->GetCar(TRAFFIC_DEMOLISH));
-        car->mRoad = &mRoad;
-        car->mBuilding = &mPlot;
-        car->mAxisX = {1.0f, 0.0f};
-        car->mAxisY = {0.0f, 1.0f};
-        car->mStopDistance = 45.0f;
-        car->mParkDistance = 75.0f;
-        car->mWaitDistance = 75.0f;
+        auto* car = PlotCar<cDemolishCar>(TRAFFIC_DEMOLISH);
         car->mProvider = 3;
         car->mGateDistance = 20.0f;
         car->mLeaveAtGateOffset = false;
@@ -57,11 +40,6 @@ protected:
         const std::vector<int> kinds = mRecorder.Kinds();
         return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
     }
-
-    cRoad mRoad;
-    cBuilding mPlot;
-    cEventRecorder mRecorder;
-    std::unique_ptr<cMapObjectsSet> mSet;
 };
 
 class DemolishPeriod : public DemolishCar, public ::testing::WithParamInterface<int> {};

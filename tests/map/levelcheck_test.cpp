@@ -164,7 +164,7 @@ TEST_F(LevelCheck, MessagesNameTheSourceLineAndNode)
 TEST_F(LevelCheck, TractorsNeedTiltedAxes)
 {
     // testquarter on screen axes passes, until a tractor drives on them
-    const std::string base = readTestFile(levelSource("tests/fixtures/levels/testquarter.level")) + "axes 1 0 0 1\n";
+    const std::string base = readAll(levelSource("tests/fixtures/levels/testquarter.level")) + "axes 1 0 0 1\n";
     const std::string dir = makeTempDir("levelcheck_tractor");
     const std::string plain = writeTestFile(dir, "plain.level", base);
     EXPECT_EQ(joined(runTool("check " + plain).mLines), "");
@@ -190,7 +190,7 @@ TEST(LevelTool, BuildWritesLevelOnesRowAndFiles)
     EXPECT_FLOAT_EQ(b.mAxes[1], 0.422618f);
     EXPECT_GE(b.mPlacesAmount, 3); // the casual places of missions 1..3
     // the minimap: 200 x 150, 24-bit
-    const std::string mini = readTestFile(build + "/" + b.mMinimapFile);
+    const std::string mini = readAll(build + "/" + b.mMinimapFile);
     ASSERT_GE(mini.size(), 18u);
     EXPECT_EQ(uint8_t(mini[12]) | uint8_t(mini[13]) << 8, 200);
     EXPECT_EQ(uint8_t(mini[14]) | uint8_t(mini[15]) << 8, 150);
@@ -206,7 +206,7 @@ TEST(LevelTool, SecondRunWritesTheSameBytes)
     std::ifstream list(root + "/gen/leveltool.list");
     int files = 0;
     for (std::string f; std::getline(list, f); ++files)
-        EXPECT_EQ(readTestFile(root + "/" + f), readTestFile(std::string(QUARTER_BUILD_DIR) + "/" + f)) << f;
+        EXPECT_EQ(readAll(root + "/" + f), readAll(std::string(QUARTER_BUILD_DIR) + "/" + f)) << f;
     // level 1 and its table, two fixtures and theirs
     EXPECT_EQ(files, 7 + 1 + 2 * 7 + 1);
 }

@@ -75,7 +75,7 @@ TEST(PathFile, RandomRoadsRoundTripAndRouteShortest)
         const std::string file = dir + "/r" + std::to_string(round) + ".path";
         ASSERT_TRUE(writePathFile(road, file.c_str()));
         // every pair a != b has a route in a strongly connected road
-        EXPECT_EQ(readTestFile(file).size(), size_t(n) * size_t(n - 1) * ROAD_PATH_RECORD);
+        EXPECT_EQ(readAll(file).size(), size_t(n) * size_t(n - 1) * ROAD_PATH_RECORD);
 
         // read back as the game reads it (the check behind it would report a fault)
         cRoad back;
@@ -181,7 +181,7 @@ struct sPathFault {
 
 std::vector<sPathFault> pathFaults()
 {
-    const std::string good = readTestFile(levelFixture("micro", "road.path"));
+    const std::string good = readAll(levelFixture("micro", "road.path"));
     std::string noEdge = good;
     // the first record is (0, 1, 2): from 0 towards 1 by way of 5 instead, which is no edge
     if (noEdge.size() > 4)

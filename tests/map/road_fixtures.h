@@ -6,6 +6,7 @@
 #include "framework/types.h"
 #include "map/mapbuilder.h"
 #include "map/road.h"
+#include "support/file_text.h"
 #include "support/report_capture.h"
 
 #include <gtest/gtest.h>
@@ -27,12 +28,6 @@ inline std::string writeTestFile(const std::string& dir, const std::string& name
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
-}
-
-inline std::string readTestFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // The map builder only keeps its map; the tests give it any object's address.

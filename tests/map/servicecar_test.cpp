@@ -40,29 +40,14 @@ public:
     int mTaken = 0;
 };
 
-class ServiceCar : public ::testing::Test {
+class ServiceCar : public cTrafficTest {
 protected:
-    void SetUp() override
-    {
-        loadMicro(mRoad);
-        mSet = makeTrafficSet();
-        mSet->SetRoad(&mRoad);
-        mSet->Attach(&mRecorder);
-        mSet->AddBuilding(&mPlot);
-    }
-    void TearDown() override { mSet.reset(); }
+    ServiceCar() : cTrafficTest(true) {}
 
     // A car of provider 1 on a job of the given action at the plot, not yet on the road.
     cServiceCar* Bound(int action = WORK_ACTION_BUILD)
     {
-        auto* car = static_cast<cServiceCar*>(mSet->GetCar(TRAFFIC_SERVICE));
-        car->mRoad = &mRoad;
-        car->mBuilding = &mPlot;
-        car->mAxisX = {1.0f, 0.0f};
-        car->mAxisY = {0.0f, 1.0f};
-        car->mStopDistance = 45.0f;
-        car->mParkDistance = 75.0f;
-        car->mWaitDistance = 75.0f;
+        auto* car = PlotCar<cServiceCar>(TRAFFIC_SERVICE);
         car->mEnterShift = ENTER_SHIFT;
         car->mAction = action;
         car->mProvider = 1;
@@ -84,12 +69,6 @@ protected:
     }
     std::vector<int> MapKinds() const { return mRecorder.Kinds(sRecordedEvent::MAP); }
     int FreeWorkers() const { return mSet->mManPools[TRAFFIC_WORKER].FreeCount(); }
-
-    cSmokeParams mParams;
-    cRoad mRoad;
-    cBuilding mPlot;
-    cEventRecorder mRecorder;
-    std::unique_ptr<cMapObjectsSet> mSet;
 };
 
 const std::vector<int> LIFE_EVENTS = {

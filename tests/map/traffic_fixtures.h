@@ -4,17 +4,23 @@
 // that play the game's part in a car's life (ending the building's work, the client leaving, the
 // provider opening its gate) so each car's whole life runs in a test.
 
+#include "buildings/building.h"
 #include "map/car_fixtures.h"
 #include "map/clientcar.h"
 #include "map/demolishcar.h"
 #include "map/man.h"
 #include "map/mapobjectsset.h"
 #include "map/obstacleremovercar.h"
+#include "map/road_fixtures.h"
 #include "map/servicecar.h"
+#include "support/event_recorder.h"
 #include "tables/balance.h"
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 enum eTrafficCarType : int {
@@ -108,6 +114,45 @@ public:
 private:
     cGameParams mParams;
     cGameParams* mOuter;
+};
+
+// The micro road with a traffic set on it, a recorder on the set and the plot the cars go to
+// added to it; with smoke, the smoke period is installed for the fixture's whole life.
+class cTrafficTest : public ::testing::Test {
+protected:
+    explicit cTrafficTest(bool withSmoke = false)
+        : mParams(withSmoke ? std::optional<cSmokeParams>(std::in_place) : std::nullopt)
+    {
+    }
+    void SetUp() override
+    {
+        loadMicro(mRoad);
+        mSet = makeTrafficSet();
+        mSet->SetRoad(&mRoad);
+        mSet->Attach(&mRecorder);
+        mSet->AddBuilding(&mPlot);
+    }
+    void TearDown() override { mSet.reset(); }
+
+    // A car of the type bound for the plot along the screen axes, not yet on the road.
+    template <class T> T* PlotCar(int type)
+    {
+        auto* car = static_cast<T*>(mSet->GetCar(type));
+        car->mRoad = &mRoad;
+        car->mBuilding = &mPlot;
+        car->mAxisX = {1.0f, 0.0f};
+        car->mAxisY = {0.0f, 1.0f};
+        car->mStopDistance = 45.0f;
+        car->mParkDistance = 75.0f;
+        car->mWaitDistance = 75.0f;
+        return car;
+    }
+
+    std::optional<cSmokeParams> mParams;
+    cRoad mRoad;
+    cBuilding mPlot;
+    cEventRecorder mRecorder;
+    std::unique_ptr<cMapObjectsSet> mSet;
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include "engine/core/file.h"
 #include "engine/gfx/tga.h"
+#include "support/jpeg_make.h"
 
 #include <cstdint>
 #include <cstring>
@@ -62,24 +63,4 @@ inline char* memCopy(const std::vector<uint8_t>& bytes)
     if (!bytes.empty())
         std::memcpy(p, bytes.data(), bytes.size());
     return p;
-}
-
-// A JPEG of w x h made with libjpeg's compressor: RGB when components is 3, gray when 1. The
-// pixel function gives the bytes of (x, y).
-std::vector<uint8_t> jpegMake(int w, int h, int components,
-                              void (*pixel)(int x, int y, uint8_t* out), bool progressive = false);
-
-// The same bytes with the frame header claiming another size (the scan data is left as it is).
-inline std::vector<uint8_t> jpegClaimSize(std::vector<uint8_t> jpg, int w, int h)
-{
-    for (size_t i = 2; i + 8 < jpg.size(); ++i) {
-        if (jpg[i] != 0xFF || (jpg[i + 1] != 0xC0 && jpg[i + 1] != 0xC1 && jpg[i + 1] != 0xC2))
-            continue;
-        jpg[i + 5] = static_cast<uint8_t>(h >> 8);
-        jpg[i + 6] = static_cast<uint8_t>(h);
-        jpg[i + 7] = static_cast<uint8_t>(w >> 8);
-        jpg[i + 8] = static_cast<uint8_t>(w);
-        break;
-    }
-    return jpg;
 }

@@ -14,39 +14,6 @@
 
 #include "support/alloc_watch.h"
 
-std::vector<uint8_t> jpegMake(int w, int h, int components, void (*pixel)(int x, int y, uint8_t* out),
-                              bool progressive)
-{
-    jpeg_compress_struct c;
-    jpeg_error_mgr err;
-    c.err = jpeg_std_error(&err);
-    jpeg_create_compress(&c);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&c, &buffer, &size);
-    c.image_width = static_cast<JDIMENSION>(w);
-    c.image_height = static_cast<JDIMENSION>(h);
-    c.input_components = components;
-    c.in_color_space = components == 1 ? JCS_GRAYSCALE : JCS_RGB;
-    jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, 95, TRUE);
-    if (progressive)
-        jpeg_simple_progression(&c);
-    jpeg_start_compress(&c, TRUE);
-    std::vector<uint8_t> row(static_cast<size_t>(w) * components);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x)
-            pixel(x, y, &row[static_cast<size_t>(x) * components]);
-        JSAMPROW r = row.data();
-        jpeg_write_scanlines(&c, &r, 1);
-    }
-    jpeg_finish_compress(&c);
-    std::vector<uint8_t> out(buffer, buffer + size);
-    jpeg_destroy_compress(&c);
-    free(buffer);
-    return out;
-}
-
 namespace {
 
 // RGB565 of 8-bit channels, keeping the top bits.
