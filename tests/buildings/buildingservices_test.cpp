@@ -14,6 +14,7 @@
 
 #include "building_fixture.h"
 #include "buildings/buildingservices.h"
+#include "support/test_sprite.h"
 #include "engine/core/ini.h"
 #include "engine/gfx/display.h"
 #include "engine/gfx/sprite.h"
@@ -32,19 +33,6 @@ constexpr int STEP = 25;
 
 using tGfx = cBuildingServicesGfx;
 
-std::unique_ptr<CSpriteExt> blankSprite(int w, int h)
-{
-    auto sprite = std::make_unique<CSpriteExt>();
-    sprite->mWidth = int16_t(w);
-    sprite->mHeight = int16_t(h);
-    sprite->mClipX2 = int16_t(w);
-    sprite->mClipY2 = int16_t(h);
-    sprite->mPitch = uint16_t(w * 2);
-    sprite->mPixels = new uint16_t[size_t(w) * size_t(h)]();
-    sprite->mOwnsPixels = true;
-    return sprite;
-}
-
 // The shipped service table, a registry of three piece animations over test sprites, and a fresh
 // services INI per test.
 class BuildingServicesGfx : public ::testing::Test {
@@ -60,9 +48,9 @@ protected:
         const std::string table = mDir + "/animations.csv";
         std::ofstream(table) << "ID;TIME;FRAMES;LOOP\nPiece_A;1000;1;0\nPiece_B;400;1;0\nPiece_Up;800;1;0\n";
         getAnimationManager().LoadAnimations(table.c_str());
-        Attach("Piece_A", mSpriteA = blankSprite(20, 10));
-        Attach("Piece_B", mSpriteB = blankSprite(12, 16));
-        Attach("Piece_Up", mSpriteUp = blankSprite(30, 30));
+        Attach("Piece_A", mSpriteA = makeTestSprite(20, 10));
+        Attach("Piece_B", mSpriteB = makeTestSprite(12, 16));
+        Attach("Piece_Up", mSpriteUp = makeTestSprite(30, 30));
     }
     void TearDown() override
     {

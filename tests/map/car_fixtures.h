@@ -8,6 +8,7 @@
 #include "map/road.h"
 #include "map/roadroutes.h"
 #include "engine/gfx/sprite.h"
+#include "support/test_sprite.h"
 
 #include <algorithm>
 #include <functional>
@@ -209,20 +210,6 @@ inline void buildSmallRoad(cRoad& road, const std::vector<std::pair<int, int>>& 
         road.SetEdge(b, a, length, false);
     }
     computeRoutes(road);
-}
-
-// A blank sprite outside the registry, with its own pixels; the test keeps it alive.
-inline std::unique_ptr<CSpriteExt> makeTestSprite(int w, int h)
-{
-    auto sprite = std::make_unique<CSpriteExt>();
-    sprite->mWidth = int16_t(w);
-    sprite->mHeight = int16_t(h);
-    sprite->mClipX2 = int16_t(w);
-    sprite->mClipY2 = int16_t(h);
-    sprite->mPitch = uint16_t(w * 2);
-    sprite->mPixels = new uint16_t[size_t(w) * size_t(h)]();
-    sprite->mOwnsPixels = true;
-    return sprite;
 }
 
 // An animation showing the sprite in one frame, owned by nobody (the test frees the sprite).
