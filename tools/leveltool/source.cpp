@@ -302,7 +302,7 @@ void cParser::Decor(const std::vector<std::string>& w)
 void cParser::Paint(const std::vector<std::string>& w)
 {
     static const std::vector<std::string> areas = {"water", "field", "park", "plaza", "sand", "forest"};
-    static const std::vector<std::string> scenery = {"tree", "bush", "rock", "lamp", "bench"};
+    static const std::vector<std::string> scenery = {"tree", "bush", "rock", "lamp", "bench", "fence"};
     const auto& kinds = w[0] == "area" ? areas : scenery;
     if (w.size() < 2 || std::find(kinds.begin(), kinds.end(), w[1]) == kinds.end())
         return Error(w[0] + " kind \"" + (w.size() < 2 ? std::string() : w[1]) + "\" is unknown");
