@@ -274,6 +274,7 @@ void cParser::Decor(const std::vector<std::string>& w)
             return Error("prop needs an animation, a position, a depth and a time");
         d.mAnim = w[1];
         d.mX = int(p.x), d.mY = int(p.y);
+        d.mLine = mLine;
         if (Int(w[at], d.mDepth) && Int(w[at + 1], d.mTime))
             mOut.mProps.push_back(d);
     } else if (w[0] == "tractor") {

@@ -41,6 +41,7 @@ struct sSrcPlace {
 struct sSrcProp {
     std::string mAnim;
     int mX = 0, mY = 0, mDepth = 0, mTime = 0;
+    int mLine = 0;
 };
 
 struct sSrcTractor {
