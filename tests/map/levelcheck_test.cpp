@@ -173,10 +173,38 @@ TEST_F(LevelCheck, TractorsNeedTiltedAxes)
     const std::string dir = makeTempDir("levelcheck_tractor");
     const std::string plain = writeTestFile(dir, "plain.level", base);
     EXPECT_EQ(joined(runTool("check " + plain).mLines), "");
-    const std::string tractor = writeTestFile(dir, "tractor.level", base + "tractor TL TR 3 3 0.5 1 200 9\n");
+    const std::string tractor = writeTestFile(
+        dir, "tractor.level", base + "tractor TL TR 3 3 0.5 1 200 9\narea field px 0 0 px 2000 0 px 2000 2000 px 0 2000\n");
     const int axesLine = int(std::count(base.begin(), base.end(), '\n'));
     EXPECT_EQ(joined(runTool("check " + tractor).mLines),
               tractor + ":" + std::to_string(axesLine) + ": rule 8: a tractor or ship needs OX.x, OY.x and OY.y other than 0\n");
+}
+
+// Rule 9 of the source: a tractor's path, out and back, lies on fields and a ship's on water.
+TEST_F(LevelCheck, TractorsWorkFieldsAndShipsSailOnWater)
+{
+    const std::string base = readTestFile(levelSource("tests/fixtures/levels/testquarter.level")) +
+                             "area field px 600 600 px 800 600 px 800 700 px 600 700\n"
+                             "area water px 100 700 px 400 700 px 400 760 px 100 760\n";
+    const int decorLine = int(std::count(base.begin(), base.end(), '\n')) + 1;
+    struct sCase {
+        const char* mDecor;
+        const char* mProblem; // empty: passes
+    } const cases[] = {
+        {"tractor TL TR px 620 650 0.5 1 200 9", ""},          // 91 px along OX, inside
+        {"tractor TL TR px 620 650 2 1 200 9", "tractor 1 leaves the fields"},  // the far end is off the field
+        {"tractor TL TR px 620 650 -0.5 1 200 9", "tractor 1 leaves the fields"}, // backwards, off at once
+        {"ship A B C D px 380 730 1 1 0 200 1 5", ""},         // orient 0 sails left, 200 px
+        {"ship A B C D px 380 730 1 1 1 200 1 5", "ship 1 leaves the water"},   // orient 1 sails right, ashore
+        {"ship A B C D px 120 730 1 -1 1 400 1 5", "ship 1 leaves the water"},  // too long a leg
+    };
+    const std::string dir = makeTempDir("levelcheck_decor");
+    for (const sCase& c : cases) {
+        const std::string file = writeTestFile(dir, "decor.level", base + c.mDecor + "\n");
+        const std::string want =
+            *c.mProblem ? file + ":" + std::to_string(decorLine) + ": rule 9: " + c.mProblem + "\n" : std::string();
+        EXPECT_EQ(joined(runTool("check " + file).mLines), want) << c.mDecor;
+    }
 }
 
 TEST(LevelTool, BuildWritesLevelOnesRowAndFiles)

@@ -47,12 +47,14 @@ struct sSrcProp {
 struct sSrcTractor {
     std::string mLeft, mRight, mVel;
     int mX = 0, mY = 0, mOrient = 0, mLength = 0, mDepth = 0;
+    int mLine = 0;
 };
 
 struct sSrcShip {
     std::string mAnims[4];
     std::string mVel;
     int mX = 0, mY = 0, mStraight = 0, mOrient = 0, mLength = 0, mType = 0, mDepth = 0;
+    int mLine = 0;
 };
 
 struct sSrcArea {
