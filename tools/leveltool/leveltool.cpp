@@ -46,7 +46,7 @@ bool writeImages(const sLevelSource& src, const std::string& root, const sLevelP
                  std::vector<std::string>& written)
 {
     const std::vector<unsigned char> image = paintLevel(src);
-    const std::vector<unsigned char> mini = shrinkImage(image, src.mWidth, src.mHeight, MINIMAP_W, MINIMAP_H);
+    const std::vector<unsigned char> mini = paintMinimap(src, image);
     const std::string map = paths.File("map.jpg");
     const std::string minimap = paths.File("mini.tga");
     makeParentDirs(root + "/" + map);
