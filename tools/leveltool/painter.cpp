@@ -182,7 +182,7 @@ sPt centroid(const sSrcArea& a)
 }
 
 // Ripples on water, paths across parks, crowns over forests.
-void paintAreaDetail(cCanvas& c, const sSrcArea& a, const sAxes& ax)
+void paintAreaDetail(cCanvas& c, const sLevelSource& src, const sSrcArea& a, const sAxes& ax)
 {
     const tContour k = contourOf(a);
     if (a.mKind == "park") {
@@ -195,7 +195,8 @@ void paintAreaDetail(cCanvas& c, const sSrcArea& a, const sAxes& ax)
         for (int y = 0; y < c.Height(); ++y)
             for (int x = 0; x < c.Width(); ++x) {
                 const sColor p = layer.Get(x, y);
-                if (p.a > 0 && inside(a.mPoints, float(x) + 0.5f, float(y) + 0.5f))
+                if (p.a > 0 && inside(a.mPoints, float(x) + 0.5f, float(y) + 0.5f) &&
+                    !inAnyArea(src, "water", float(x) + 0.5f, float(y) + 0.5f)) // a pond keeps its water
                     c.Blend(x, y, withAlpha(p, 1.0f), p.a);
             }
     }
@@ -240,7 +241,7 @@ void paintAreas(cCanvas& c, const sLevelSource& src)
     for (const sSrcArea& a : src.mAreas)
         fillArea(c, a, ax);
     for (const sSrcArea& a : src.mAreas)
-        paintAreaDetail(c, a, ax);
+        paintAreaDetail(c, src, a, ax);
 }
 
 sPt nodePoint(const sSrcNode& n) { return {float(n.mX), float(n.mY)}; }
