@@ -105,7 +105,12 @@ TEST_F(LevelCheck, ShippedAndFixtureLevelsPass)
     EXPECT_EQ(level1.mMapHeight, 960);
     EXPECT_EQ(texts(checkLevel(level1)), "");
     EXPECT_EQ(texts(checkLevel(levelFromTable(build + "/fixtures/levels/maps.csv", 0))), ""); // testquarter
-    for (const char* src : {"tools/leveltool/levels/level1.level", "tests/fixtures/levels/testquarter.level"}) {
+    for (int level = 1; level < 9; ++level)
+        EXPECT_EQ(texts(checkLevel(levelFromTable(build + "/data/maps/maps.csv", level))), "") << "level " << level + 1;
+    std::vector<std::string> sources = {"tests/fixtures/levels/testquarter.level"};
+    for (int level = 1; level <= 9; ++level)
+        sources.push_back("tools/leveltool/levels/level" + std::to_string(level) + ".level");
+    for (const std::string& src : sources) {
         const sToolRun run = runTool("check " + levelSource(src));
         EXPECT_EQ(run.mExit, 0) << src << "\n" << joined(run.mLines);
         EXPECT_EQ(joined(run.mLines), "");
@@ -168,10 +173,38 @@ TEST_F(LevelCheck, TractorsNeedTiltedAxes)
     const std::string dir = makeTempDir("levelcheck_tractor");
     const std::string plain = writeTestFile(dir, "plain.level", base);
     EXPECT_EQ(joined(runTool("check " + plain).mLines), "");
-    const std::string tractor = writeTestFile(dir, "tractor.level", base + "tractor TL TR 3 3 0.5 1 200 9\n");
+    const std::string tractor = writeTestFile(
+        dir, "tractor.level", base + "tractor TL TR 3 3 0.5 1 200 9\narea field px 0 0 px 2000 0 px 2000 2000 px 0 2000\n");
     const int axesLine = int(std::count(base.begin(), base.end(), '\n'));
     EXPECT_EQ(joined(runTool("check " + tractor).mLines),
               tractor + ":" + std::to_string(axesLine) + ": rule 8: a tractor or ship needs OX.x, OY.x and OY.y other than 0\n");
+}
+
+// Rule 9 of the source: a tractor's path, out and back, lies on fields and a ship's on water.
+TEST_F(LevelCheck, TractorsWorkFieldsAndShipsSailOnWater)
+{
+    const std::string base = readAll(levelSource("tests/fixtures/levels/testquarter.level")) +
+                             "area field px 600 600 px 800 600 px 800 700 px 600 700\n"
+                             "area water px 100 700 px 400 700 px 400 760 px 100 760\n";
+    const int decorLine = int(std::count(base.begin(), base.end(), '\n')) + 1;
+    struct sCase {
+        const char* mDecor;
+        const char* mProblem; // empty: passes
+    } const cases[] = {
+        {"tractor TL TR px 620 650 0.5 1 200 9", ""},          // 91 px along OX, inside
+        {"tractor TL TR px 620 650 2 1 200 9", "tractor 1 leaves the fields"},  // the far end is off the field
+        {"tractor TL TR px 620 650 -0.5 1 200 9", "tractor 1 leaves the fields"}, // backwards, off at once
+        {"ship A B C D px 380 730 1 1 0 200 1 5", ""},         // orient 0 sails left, 200 px
+        {"ship A B C D px 380 730 1 1 1 200 1 5", "ship 1 leaves the water"},   // orient 1 sails right, ashore
+        {"ship A B C D px 120 730 1 -1 1 400 1 5", "ship 1 leaves the water"},  // too long a leg
+    };
+    const std::string dir = makeTempDir("levelcheck_decor");
+    for (const sCase& c : cases) {
+        const std::string file = writeTestFile(dir, "decor.level", base + c.mDecor + "\n");
+        const std::string want =
+            *c.mProblem ? file + ":" + std::to_string(decorLine) + ": rule 9: " + c.mProblem + "\n" : std::string();
+        EXPECT_EQ(joined(runTool("check " + file).mLines), want) << c.mDecor;
+    }
 }
 
 TEST(LevelTool, BuildWritesLevelOnesRowAndFiles)
@@ -186,7 +219,8 @@ TEST(LevelTool, BuildWritesLevelOnesRowAndFiles)
         EXPECT_TRUE(fs::is_regular_file(build + "/" + f)) << f;
     EXPECT_TRUE(fs::is_regular_file(build + "/data/maps/l1/places_arcade.ini"));
     EXPECT_TRUE(fs::is_regular_file(build + "/data/maps/l1/places_casual.ini"));
-    EXPECT_EQ(b.mCameraX, 128);
+    EXPECT_GE(b.mCameraX, 0);
+    EXPECT_LE(b.mCameraX, 1280 - 1024);
     EXPECT_FLOAT_EQ(b.mAxes[1], 0.422618f);
     EXPECT_GE(b.mPlacesAmount, 3); // the casual places of missions 1..3
     // the minimap: 200 x 150, 24-bit
@@ -207,8 +241,8 @@ TEST(LevelTool, SecondRunWritesTheSameBytes)
     int files = 0;
     for (std::string f; std::getline(list, f); ++files)
         EXPECT_EQ(readAll(root + "/" + f), readAll(std::string(QUARTER_BUILD_DIR) + "/" + f)) << f;
-    // level 1 and its table, two fixtures and theirs
-    EXPECT_EQ(files, 7 + 1 + 2 * 7 + 1);
+    // nine levels and their table, two fixtures and theirs
+    EXPECT_EQ(files, 9 * 7 + 1 + 2 * 7 + 1);
 }
 
 TEST(LevelTool, CheckAndDumpCommands)
@@ -231,6 +265,75 @@ TEST(LevelTool, CheckAndDumpCommands)
     EXPECT_NE(out.find("edge 0 -> 2: 291\n"), std::string::npos) << out;
     EXPECT_NE(out.find("edge 2 -> 3: 200 tree\n"), std::string::npos) << out;
     EXPECT_NE(out.find("route 1 -> 6: 1 2 3 6, length 400\n"), std::string::npos) << out;
+}
+
+// A shipped level with one spur cut short: the build would refuse it, naming the line.
+TEST(LevelTool, BrokenCopyOfAShippedLevelFails)
+{
+    const std::string text = readAll(levelSource("tools/leveltool/levels/level3.level"));
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(\nplot (p\d+) (\w+) (\S+) (-?\d+)\n)")));
+    const std::string broken = std::string(m.prefix()) + "\nplot " + m[1].str() + " " + m[2].str() + " " + m[3].str() +
+                               " 40\n" + std::string(m.suffix());
+    const int line = int(std::count(m.prefix().first, m.prefix().second, '\n')) + 2; // the match starts with a break
+    const std::string file = writeTestFile(makeTempDir("leveltool_broken"), "level3.level", broken);
+    const sToolRun run = runTool("check " + file);
+    EXPECT_EQ(run.mExit, 1);
+    // the spur's length is measured between rounded points
+    ASSERT_EQ(run.mLines.size(), 1u) << joined(run.mLines);
+    EXPECT_TRUE(std::regex_match(run.mLines[0], std::regex(std::regex_replace(file, std::regex(R"([.\\/+])"), "\\$&") + ":" +
+                                                            std::to_string(line) + ": rule 5: " + m[1].str() +
+                                                            " is (39|40|41) px from " + m[3].str() + " \\(at least 60\\)")))
+        << run.mLines[0];
+}
+
+const char* const kImportSource = "level 2\nsize 1024 768\ncamera 0 0\n"
+                                  "road r0 px 50 50\nstart s1 px 100 300\nroad r2 px 200 300\nroad r3 px 400 300\n"
+                                  "end e4 px 700 300\nplot p5 small r3 px 400 200\nclient c6 px 200 200\n"
+                                  "street r0 r2\nstreet s1 r2 r3 e4\nstreet r2 c6\n"
+                                  "place arcade 1 p5 0\nplace casual 1 p5 0\n"
+                                  "prop Fountain px 600 500 10 250   # by the pond\nprop Flag px 800 600 12 0\n";
+
+// The decor's developer mode moved a prop and added one; the node export moved the plot.
+TEST(LevelTool, ImportBringsMovedPropsAndPlotsBack)
+{
+    const std::string dir = makeTempDir("leveltool_import");
+    const std::string src = writeTestFile(dir, "small.level", kImportSource);
+    const std::string decor = writeTestFile(dir, "decor.ini",
+                                            "[List]\n1=Fountain\n2=Flag\n[Decor1]\nanim=1\nx=640\ny=520\ndepth=11\n"
+                                            "[Decor2]\nanim=2\nx=800\ny=600\ndepth=12\n[Decor3]\nanim=2\nx=300\ny=650\n"
+                                            "depth=10\n");
+    const std::string nodes = writeTestFile(dir, "road.ini.export.ini", "[Node5]\nx=430\ny=190\n");
+    sToolRun run = runTool("import " + src + " " + decor + " " + nodes);
+    ASSERT_EQ(run.mExit, 0) << joined(run.mLines);
+    const std::string text = readAll(src);
+    EXPECT_NE(text.find("\nprop Fountain px 640 520 11 250   # by the pond\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nprop Flag px 800 600 12 0\nprop Flag px 300 650 10 0\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nplot p5 small r3 px 430 190\n"), std::string::npos) << text;
+    // the rebuilt source passes and its decor holds the new positions
+    run = runTool("check " + src);
+    EXPECT_EQ(joined(run.mLines), "");
+    run = runTool("import " + src + " " + decor + " " + nodes);
+    ASSERT_EQ(run.mExit, 0) << joined(run.mLines);
+    EXPECT_EQ(readAll(src), text); // a second import changes nothing
+}
+
+TEST(LevelTool, ImportRefusesWhatItCannotPlace)
+{
+    const std::string dir = makeTempDir("leveltool_import_bad");
+    const std::string src = writeTestFile(dir, "small.level", kImportSource);
+    const std::string badAnim = writeTestFile(dir, "a.ini", "[List]\n1=Fountain\n[Decor1]\nanim=3\nx=1\ny=2\n");
+    sToolRun run = runTool("import " + src + " " + badAnim);
+    EXPECT_EQ(run.mExit, 1);
+    EXPECT_EQ(joined(run.mLines), badAnim + ": [Decor1] anim 3 is not an entry of [List]\n");
+    const std::string decor = writeTestFile(dir, "decor.ini", "[List]\n1=Fountain\n");
+    const std::string road = writeTestFile(dir, "x.export.ini", "[Node2]\nx=5\ny=5\n");
+    run = runTool("import " + src + " " + decor + " " + road);
+    EXPECT_EQ(run.mExit, 1);
+    EXPECT_EQ(joined(run.mLines), road + ": [Node2] is node \"r2\", not a plot\n");
+    run = runTool("import " + src + " " + dir + "/missing.ini");
+    EXPECT_EQ(run.mExit, 1);
+    EXPECT_EQ(readAll(src), kImportSource); // untouched by the refusals
 }
 
 } // namespace

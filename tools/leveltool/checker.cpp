@@ -3,6 +3,8 @@
 #include "engine/core/ini.h"
 #include "map/levelcheck.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -46,6 +48,61 @@ int problemLine(const sLevelSource& src, const sLevelProblem& p)
     return src.Line("level");
 }
 
+bool insidePolygon(const std::vector<sSrcPoint>& k, double x, double y)
+{
+    bool in = false;
+    for (size_t i = 0, j = k.size() - 1; i < k.size(); j = i++)
+        if ((k[i].y > y) != (k[j].y > y) && x < (k[j].x - k[i].x) * (y - k[i].y) / (k[j].y - k[i].y) + k[i].x)
+            in = !in;
+    return in;
+}
+
+bool onArea(const sLevelSource& src, const std::string& kind, double x, double y)
+{
+    for (const sSrcArea& a : src.mAreas)
+        if (a.mKind == kind && insidePolygon(a.mPoints, x, y))
+            return true;
+    return false;
+}
+
+// Out and back run over the same line: every point of it, taken each few pixels, on the kind.
+bool pathOnArea(const sLevelSource& src, const std::string& kind, int x, int y, double vx, double vy, int steps)
+{
+    const double length = std::hypot(vx, vy) * std::max(steps, 0);
+    const int samples = std::max(1, int(length / 4.0));
+    for (int i = 0; i <= samples; ++i) {
+        const double t = double(std::max(steps, 0)) * i / samples;
+        if (!onArea(src, kind, x + vx * t, y + vy * t))
+            return false;
+    }
+    return true;
+}
+
+// The source-only rule 9: tractors work fields, ships sail on water.
+std::vector<std::string> decorProblems(const sLevelSource& src)
+{
+    std::vector<std::string> out;
+    const double ox = src.mAxes[0], oy = src.mAxes[1];
+    for (size_t i = 0; i < src.mTractors.size(); ++i) {
+        const sSrcTractor& t = src.mTractors[i];
+        const double vel = std::atof(t.mVel.c_str());
+        if (!pathOnArea(src, "field", t.mX, t.mY, vel * ox, vel * oy, t.mLength))
+            out.push_back(src.mFile + ":" + std::to_string(t.mLine) + ": rule 9: tractor " + std::to_string(i + 1) +
+                          " leaves the fields");
+    }
+    for (size_t i = 0; i < src.mShips.size(); ++i) {
+        const sSrcShip& s = src.mShips[i];
+        const double vel = std::atof(s.mVel.c_str());
+        double vx = s.mStraight != 0 ? vel : vel * ox, vy = s.mStraight != 0 ? 0.0 : vel * oy;
+        if (s.mOrient == 0)
+            vx = -vx;
+        if (!pathOnArea(src, "water", s.mX, s.mY, vx, vy, s.mLength))
+            out.push_back(src.mFile + ":" + std::to_string(s.mLine) + ": rule 9: ship " + std::to_string(i + 1) +
+                          " leaves the water");
+    }
+    return out;
+}
+
 } // namespace
 
 std::vector<std::string> checkWrittenLevel(const sLevelSource& src, const std::string& root, const sLevelPaths& paths)
@@ -69,5 +126,7 @@ std::vector<std::string> checkWrittenLevel(const sLevelSource& src, const std::s
     std::vector<std::string> out;
     for (const sLevelProblem& p : problems)
         out.push_back(src.mFile + ":" + std::to_string(problemLine(src, p)) + ": " + p.mText);
+    for (const std::string& d : decorProblems(src))
+        out.push_back(d);
     return out;
 }

@@ -3,10 +3,12 @@
 //   leveltool OUTPUT_ROOT LIST_FILE            every shipped level and fixture (run by the build)
 //   leveltool check SOURCE                     the level check on one source; exit 1 on any problem
 //   leveltool dump ROAD_FILE PATH_FILE [A B]   a road and its routes as the game reads them
+//   leveltool import SOURCE DECOR_FILE [EXPORT_FILE]   the developer tools' positions into a source
 
 #include "tools/artmaker/image_io.h"
 #include "tools/leveltool/checker.h"
 #include "tools/leveltool/dump.h"
+#include "tools/leveltool/importer.h"
 #include "tools/leveltool/painter.h"
 #include "tools/leveltool/source.h"
 #include "tools/leveltool/writer.h"
@@ -44,7 +46,7 @@ bool writeImages(const sLevelSource& src, const std::string& root, const sLevelP
                  std::vector<std::string>& written)
 {
     const std::vector<unsigned char> image = paintLevel(src);
-    const std::vector<unsigned char> mini = shrinkImage(image, src.mWidth, src.mHeight, MINIMAP_W, MINIMAP_H);
+    const std::vector<unsigned char> mini = paintMinimap(src, image);
     const std::string map = paths.File("map.jpg");
     const std::string minimap = paths.File("mini.tga");
     makeParentDirs(root + "/" + map);
@@ -168,7 +170,8 @@ int usage()
 {
     std::fprintf(stderr, "usage: leveltool OUTPUT_ROOT LIST_FILE\n"
                          "       leveltool check SOURCE\n"
-                         "       leveltool dump ROAD_FILE PATH_FILE [FROM TO]\n");
+                         "       leveltool dump ROAD_FILE PATH_FILE [FROM TO]\n"
+                         "       leveltool import SOURCE DECOR_FILE [EXPORT_FILE]\n");
     return 2;
 }
 
@@ -181,7 +184,13 @@ int main(int argc, char** argv)
         return checkSource(argv[2]);
     if (mode == "dump" && (argc == 4 || argc == 6))
         return dumpRoad(argv[2], argv[3], argc == 6 ? std::atoi(argv[4]) : -1, argc == 6 ? std::atoi(argv[5]) : -1);
-    if (argc == 3 && mode != "check" && mode != "dump")
+    if (mode == "import" && (argc == 4 || argc == 5)) {
+        std::vector<std::string> errors;
+        const bool ok = importIntoSource(argv[2], argv[3], argc == 5 ? argv[4] : "", errors);
+        printAll(errors);
+        return ok ? 0 : 1;
+    }
+    if (argc == 3 && mode != "check" && mode != "dump" && mode != "import")
         return generate(argv[1], argv[2]);
     return usage();
 }

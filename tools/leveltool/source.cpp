@@ -274,6 +274,7 @@ void cParser::Decor(const std::vector<std::string>& w)
             return Error("prop needs an animation, a position, a depth and a time");
         d.mAnim = w[1];
         d.mX = int(p.x), d.mY = int(p.y);
+        d.mLine = mLine;
         if (Int(w[at], d.mDepth) && Int(w[at + 1], d.mTime))
             mOut.mProps.push_back(d);
     } else if (w[0] == "tractor") {
@@ -282,7 +283,7 @@ void cParser::Decor(const std::vector<std::string>& w)
         if (w.size() < 3 || !Position(w, at, p) || at + 4 != w.size())
             return Error("tractor needs two animations, a position, speed, orientation, length and depth");
         t.mLeft = w[1], t.mRight = w[2], t.mVel = w[at];
-        t.mX = int(p.x), t.mY = int(p.y);
+        t.mX = int(p.x), t.mY = int(p.y), t.mLine = mLine;
         if (Number(w[at], real) && Int(w[at + 1], t.mOrient) && Int(w[at + 2], t.mLength) && Int(w[at + 3], t.mDepth))
             mOut.mTractors.push_back(t);
     } else {
@@ -292,7 +293,7 @@ void cParser::Decor(const std::vector<std::string>& w)
             return Error("ship needs four animations, a position, straight, speed, orientation, length, type and depth");
         for (int i = 0; i < 4; ++i)
             s.mAnims[i] = w[size_t(i) + 1];
-        s.mX = int(p.x), s.mY = int(p.y), s.mVel = w[at + 1];
+        s.mX = int(p.x), s.mY = int(p.y), s.mVel = w[at + 1], s.mLine = mLine;
         if (Int(w[at], s.mStraight) && Number(w[at + 1], real) && Int(w[at + 2], s.mOrient) &&
             Int(w[at + 3], s.mLength) && Int(w[at + 4], s.mType) && Int(w[at + 5], s.mDepth))
             mOut.mShips.push_back(s);
@@ -302,7 +303,7 @@ void cParser::Decor(const std::vector<std::string>& w)
 void cParser::Paint(const std::vector<std::string>& w)
 {
     static const std::vector<std::string> areas = {"water", "field", "park", "plaza", "sand", "forest"};
-    static const std::vector<std::string> scenery = {"tree", "bush", "rock", "lamp", "bench"};
+    static const std::vector<std::string> scenery = {"tree", "bush", "rock", "lamp", "bench", "fence"};
     const auto& kinds = w[0] == "area" ? areas : scenery;
     if (w.size() < 2 || std::find(kinds.begin(), kinds.end(), w[1]) == kinds.end())
         return Error(w[0] + " kind \"" + (w.size() < 2 ? std::string() : w[1]) + "\" is unknown");

@@ -41,17 +41,20 @@ struct sSrcPlace {
 struct sSrcProp {
     std::string mAnim;
     int mX = 0, mY = 0, mDepth = 0, mTime = 0;
+    int mLine = 0;
 };
 
 struct sSrcTractor {
     std::string mLeft, mRight, mVel;
     int mX = 0, mY = 0, mOrient = 0, mLength = 0, mDepth = 0;
+    int mLine = 0;
 };
 
 struct sSrcShip {
     std::string mAnims[4];
     std::string mVel;
     int mX = 0, mY = 0, mStraight = 0, mOrient = 0, mLength = 0, mType = 0, mDepth = 0;
+    int mLine = 0;
 };
 
 struct sSrcArea {
