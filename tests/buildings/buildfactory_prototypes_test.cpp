@@ -20,6 +20,7 @@
 #include "shell/gameload.h"
 #include "support/draw_recorder.h"
 #include "support/report_capture.h"
+#include "support/shipped_build.h"
 #include "tables/resourcesmanager.h"
 #include "tables/upgradesmanager.h"
 
@@ -38,27 +39,14 @@ class ShippedPrototypes : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        std::vector<char> cwd(4096);
-        sOldCwd = getcwd(cwd.data(), cwd.size()) ? cwd.data() : "";
-        ASSERT_EQ(chdir(QUARTER_BUILD_DIR), 0);
-        sOwnsScreen = grGetScreen() == nullptr;
-        if (sOwnsScreen)
-            grInit(1024, 768, 32, 0);
-        iniFreeAll();
+        ASSERT_NO_FATAL_FAILURE(sBuild.Enter());
         // Stages 1 to 3 build the prototypes; stage 4 gives the garage cars their kinds.
         for (int stage = 1; stage <= 4; ++stage)
             gameLoadStage(stage);
     }
     static void TearDownTestSuite()
     {
-        clearPrototypes();
-        freeAnimations();
-        iniFreeAll();
-        if (sOwnsScreen)
-            grDone();
-        if (!sOldCwd.empty()) {
-            EXPECT_EQ(chdir(sOldCwd.c_str()), 0);
-        }
+        sBuild.Leave();
     }
     void SetUp() override { setBuildingsGameMode(GAME_MODE_ARCADE); }
     void TearDown() override { setBuildingsGameMode(GAME_MODE_ARCADE); }
@@ -75,12 +63,10 @@ protected:
         return building;
     }
 
-    static std::string sOldCwd;
-    static bool sOwnsScreen;
+    static cShippedBuild sBuild;
 };
 
-std::string ShippedPrototypes::sOldCwd;
-bool ShippedPrototypes::sOwnsScreen = false;
+cShippedBuild ShippedPrototypes::sBuild;
 
 TEST_F(ShippedPrototypes, EveryTypeOfBothModesIsAPlannedBuildingOwningItsWindow)
 {

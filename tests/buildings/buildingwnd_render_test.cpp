@@ -27,6 +27,7 @@
 #include "shell/gamefonts.h"
 #include "shell/gameload.h"
 #include "support/report_capture.h"
+#include "support/shipped_build.h"
 
 namespace {
 
@@ -68,13 +69,7 @@ class BuildingWndRender : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        std::vector<char> cwd(4096);
-        sOldCwd = getcwd(cwd.data(), cwd.size()) ? cwd.data() : "";
-        ASSERT_EQ(chdir(QUARTER_BUILD_DIR), 0);
-        sOwnsScreen = grGetScreen() == nullptr;
-        if (sOwnsScreen)
-            grInit(1024, 768, 32, 0);
-        iniFreeAll();
+        ASSERT_NO_FATAL_FAILURE(sBuild.Enter());
         {
             // A second load of the map object tables in one process reports their limit; the
             // stages before 5 are not what this suite checks.
@@ -90,14 +85,7 @@ protected:
     static void TearDownTestSuite()
     {
         releaseGameFonts();
-        clearPrototypes();
-        freeAnimations();
-        iniFreeAll();
-        if (sOwnsScreen)
-            grDone();
-        if (!sOldCwd.empty()) {
-            EXPECT_EQ(chdir(sOldCwd.c_str()), 0);
-        }
+        sBuild.Leave();
     }
     void SetUp() override { setBuildingsGameMode(GAME_MODE_ARCADE); }
 
@@ -151,13 +139,11 @@ protected:
         wnd.DrawSigns(AT);
     }
 
-    static std::string sOldCwd;
-    static bool sOwnsScreen;
+    static cShippedBuild sBuild;
     static std::vector<std::string> sLoadReports;
 };
 
-std::string BuildingWndRender::sOldCwd;
-bool BuildingWndRender::sOwnsScreen = false;
+cShippedBuild BuildingWndRender::sBuild;
 std::vector<std::string> BuildingWndRender::sLoadReports;
 
 TEST_F(BuildingWndRender, LoadingStageFiveGivesTheSharedPicturesWithoutAReport)
