@@ -11,6 +11,7 @@
 #include "map/mapobjectsmanager.h"
 #include "map/mapsmanager.h"
 #include "tables/playeridle.h"
+#include "map/map.h"
 #include "tables/resourcesmanager.h"
 #include "tables/servicesmanager.h"
 #include "tables/upgradesmanager.h"
@@ -52,6 +53,7 @@ void stage5()
     cBuilding::LoadBalance();
     cClient::LoadBalance();
     UIZeniMenu::LoadClouds();
+    cMap::InitStatics();
 }
 
 } // namespace

@@ -1,0 +1,118 @@
+#pragma once
+// The map tests' ground: the shipped tables loaded through the loading stages in the build tree,
+// maps of any size with an event recorder, and fixture levels opened by the map view's loader.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "buildings/buildfactory.h"
+#include "buildings/building.h"
+#include "buildings/buildingwnd.h"
+#include "engine/core/ini.h"
+#include "engine/gfx/display.h"
+#include "framework/animationmanager.h"
+#include "framework/mapevents.h"
+#include "map/decor.h"
+#include "map/map.h"
+#include "map/mapsmanager.h"
+#include "map/mapview.h"
+#include "map/road.h"
+#include "shell/gameload.h"
+#include "support/event_recorder.h"
+#include "support/report_capture.h"
+
+// Fixture levels of the build tree's fixtures/levels/maps.csv.
+constexpr const char* FIXTURE_MAPS_FILE = "fixtures/levels/maps.csv";
+constexpr int LEVEL_TESTQUARTER = 0;
+constexpr int LEVEL_MICRO = 1;
+
+class MapHarness : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        std::vector<char> cwd(4096);
+        sOldCwd() = getcwd(cwd.data(), cwd.size()) ? cwd.data() : "";
+        ASSERT_EQ(chdir(QUARTER_BUILD_DIR), 0);
+        sOwnsScreen() = grGetScreen() == nullptr;
+        if (sOwnsScreen())
+            grInit(1024, 768, 32, 0);
+        iniFreeAll();
+        for (int stage = 1; stage <= 5; ++stage)
+            gameLoadStage(stage);
+    }
+    static void TearDownTestSuite()
+    {
+        clearPrototypes();
+        freeAnimations();
+        iniFreeAll();
+        if (sOwnsScreen())
+            grDone();
+        if (!sOldCwd().empty()) {
+            EXPECT_EQ(chdir(sOldCwd().c_str()), 0);
+        }
+    }
+    void TearDown() override
+    {
+        mMap.reset();
+        iniFreeAll();
+    }
+
+    // A bare map of the given world size over a 1024 x 768 window at the screen's corner.
+    cMap& NewMap(int width, int height, const sPoint& pos = {0, 0}, const sPoint& size = {1024, 768})
+    {
+        mMap = std::make_unique<cMap>(pos, size);
+        mMap->mMapWidth = width;
+        mMap->mMapHeight = height;
+        mMap->mFx = new tFxList;
+        mMap->SetDecor(new cDecor);
+        mMap->Attach(&mEvents);
+        return *mMap;
+    }
+
+    // A fixture level loaded as the map view loads it, the recorder attached first.
+    cMap& LoadLevel(int level, int mission = 0)
+    {
+        mMap = std::make_unique<cMap>(sPoint{0, 0}, sPoint{1024, 768});
+        mMap->Attach(&mEvents);
+        EXPECT_TRUE(loadMapLevel(*mMap, FIXTURE_MAPS_FILE, GAME_MODE_ARCADE, level, mission, mLoad))
+            << mLoad.mProblem;
+        return *mMap;
+    }
+
+    std::vector<sRecordedEvent> EventsOf(int kind) const
+    {
+        std::vector<sRecordedEvent> out;
+        for (const sRecordedEvent& e : mEvents.Events())
+            if (e.mClass == sRecordedEvent::MAP && e.mKind == kind)
+                out.push_back(e);
+        return out;
+    }
+    std::vector<sRecordedEvent> CameraEvents(int kind) const
+    {
+        std::vector<sRecordedEvent> out;
+        for (const sRecordedEvent& e : mEvents.Events())
+            if (e.mClass == sRecordedEvent::CAMERA && e.mKind == kind)
+                out.push_back(e);
+        return out;
+    }
+
+    static std::string& sOldCwd()
+    {
+        static std::string cwd;
+        return cwd;
+    }
+    static bool& sOwnsScreen()
+    {
+        static bool owns = false;
+        return owns;
+    }
+
+    cEventRecorder mEvents;
+    std::unique_ptr<cMap> mMap;
+    sMapLevelLoad mLoad;
+};
