@@ -70,7 +70,8 @@ void cMap::ResetBuildingWnd(cBuilding* building)
 
 cBuilding* cMap::GetBuilding(int building) const
 {
-    if (!ASSERT(0 <= building && building < static_cast<int>(mBuildings.size())))
+    if (!CHECK_TEXT(0 <= building && building < static_cast<int>(mBuildings.size()),
+                    "0 <= building && building < mBuildings.size()"))
         return nullptr;
     ASSERT(mBuildings[ building ] != 0);
     return mBuildings[building];
@@ -212,7 +213,8 @@ void cMap::InitBuildings(int level, int mission, const int* savedNodes, const in
             mProviders.AddExitNode(i);
             break;
         case ROAD_NODE_SPECIAL:
-            CreateSpecialBuilding(node.mBuildingType, i);
+            // A special place keeps its letter where a plot keeps its ground.
+            CreateSpecialBuilding(node.mGroundType + MAP_SPECIAL_TYPE_BASE, i);
             break;
         case ROAD_NODE_CLIENT:
             AddClientNode(i);

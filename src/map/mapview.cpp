@@ -2,6 +2,8 @@
 
 #include "map/mapview.h"
 
+#include <algorithm>
+
 #include "buildings/building.h"
 #include "framework/csvparser.h"
 #include "map/decor.h"
@@ -20,7 +22,8 @@ static void countNodes(const cRoad& road, sMapLevelLoad& out)
     }
 }
 
-bool loadMapLevel(cMap& map, const char* mapsFile, int gameMode, int level, int mission, sMapLevelLoad& out)
+bool loadMapLevel(cMap& map, const char* mapsFile, int gameMode, int level, int mission, sMapLevelLoad& out,
+                  const sSavedBuildings* saved)
 {
     cMapBuilder builder(gameMode, &map, level, mission);
     {
@@ -56,7 +59,14 @@ bool loadMapLevel(cMap& map, const char* mapsFile, int gameMode, int level, int 
     map.mProviders.Reset();
     map.mProviders.Attach(static_cast<IObserver*>(&map));
 
-    map.InitBuildings(level, mission, nullptr, nullptr, nullptr, 0);
+    if (saved)
+    {
+        const size_t count = std::min({saved->mNodes.size(), saved->mTypes.size(), saved->mSkip.size()});
+        map.InitBuildings(level, mission, saved->mNodes.data(), saved->mTypes.data(), saved->mSkip.data(),
+                          static_cast<int>(count));
+    }
+    else
+        map.InitBuildings(level, mission, nullptr, nullptr, nullptr, 0);
     map.InitLevel(level, mission);
     for (int i = 0; i < map.GetBuildingsAmount(); ++i)
         if (cBuilding* b = map.GetBuilding(i); b && b->mIsHidden)

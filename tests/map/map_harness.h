@@ -13,6 +13,7 @@
 #include "buildings/buildfactory.h"
 #include "buildings/building.h"
 #include "buildings/buildingwnd.h"
+#include "buildings/owner.h"
 #include "engine/core/ini.h"
 #include "engine/gfx/display.h"
 #include "framework/animationmanager.h"
@@ -22,6 +23,7 @@
 #include "map/mapsmanager.h"
 #include "map/mapview.h"
 #include "map/road.h"
+#include "player/debugflags.h"
 #include "shell/gameload.h"
 #include "support/event_recorder.h"
 #include "support/report_capture.h"
@@ -59,7 +61,16 @@ protected:
     void TearDown() override
     {
         mMap.reset();
+        FreeDebugFlags();
         iniFreeAll();
+    }
+
+    // Turns a developer flag on or off; every flag goes off again after the test.
+    static void SetFlag(int flag, bool on)
+    {
+        if (!gb_DebugFlags)
+            ReloadDebugFlags();
+        gb_DebugFlags[flag] = on ? 1 : 0;
     }
 
     // A bare map of the given world size over a 1024 x 768 window at the screen's corner.
@@ -75,11 +86,12 @@ protected:
     }
 
     // A fixture level loaded as the map view loads it, the recorder attached first.
-    cMap& LoadLevel(int level, int mission = 0)
+    cMap& LoadLevel(int level, int mission = 0, const sSavedBuildings* saved = nullptr)
     {
         mMap = std::make_unique<cMap>(sPoint{0, 0}, sPoint{1024, 768});
         mMap->Attach(&mEvents);
-        EXPECT_TRUE(loadMapLevel(*mMap, FIXTURE_MAPS_FILE, GAME_MODE_ARCADE, level, mission, mLoad))
+        mMap->SetPlayer(&mPlayer);
+        EXPECT_TRUE(loadMapLevel(*mMap, FIXTURE_MAPS_FILE, GAME_MODE_ARCADE, level, mission, mLoad, saved))
             << mLoad.mProblem;
         return *mMap;
     }
@@ -112,7 +124,37 @@ protected:
         return owns;
     }
 
+    // The nodes of a type in road order.
+    std::vector<int> NodesOf(uint8_t type) const
+    {
+        std::vector<int> out;
+        for (uint32_t i = 0; i < mMap->mRoad->GetNumOfNodes(); ++i)
+            if (mMap->mRoad->GetNode(int(i)).mType == type)
+                out.push_back(int(i));
+        return out;
+    }
+    // The nodes of a type of the testquarter road, read before any map is made.
+    static std::vector<int> FixtureNodesOf(uint8_t type)
+    {
+        cRoad road;
+        EXPECT_TRUE(buildRoad(road, "fixtures/levels/testquarter/road.ini"));
+        std::vector<int> out;
+        for (uint32_t i = 0; i < road.GetNumOfNodes(); ++i)
+            if (road.GetNode(int(i)).mType == type)
+                out.push_back(int(i));
+        return out;
+    }
+    // The building standing on a node, or null.
+    cBuilding* BuildingAt(int node) const
+    {
+        for (cBuilding* b : mMap->mBuildings)
+            if (b->mNode == node)
+                return b;
+        return nullptr;
+    }
+
     cEventRecorder mEvents;
+    cPlayer mPlayer;
     std::unique_ptr<cMap> mMap;
     sMapLevelLoad mLoad;
 };
