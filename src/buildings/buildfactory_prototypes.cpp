@@ -2,6 +2,7 @@
 // the map makes from them: empty plots, and a building's window copied from its type's prototype.
 
 #include "buildings/buildfactory.h"
+#include "buildings/buildingservices.h"
 #include "buildings/buildfactory_anim.h"
 #include "buildings/building.h"
 #include "buildings/buildingwnd.h"
@@ -74,6 +75,8 @@ void cBuildFactory::SetupBuildingWnd(cBuildingWnd* wnd, int type)
     wnd->SetNormalAnim(normal, bottom, bottom2, info.mBottom2Delta, construction);
     wnd->mBuildDelta = info.mBuildDelta;
     wnd->mMapDelta = info.mMapDelta;
+    if (cBuildingServicesGfx* services = wnd->GetServicesGfx())
+        services->SetOrigin(sPoint{wnd->mPos.x + info.mMapDelta.x, wnd->mPos.y + info.mMapDelta.y});
     wnd->mFromBottomDelta = info.mFromBottomDelta;
     wnd->mBuildIconDelta = info.mBuildIconDelta;
     wnd->mFaceDelta = info.mFaceDelta;

@@ -1,29 +1,44 @@
 #include "buildings/buildingwnd.h"
 
+#include "buildings/buildfactory.h"
 #include "buildings/building.h"
+#include "buildings/buildingservices.h"
 #include "engine/core/report.h"
 
-cBuildingWnd::cBuildingWnd() = default;
+bool cBuildingWnd::mIsPaused = false;
+int cBuildingWnd::mSelectedServiceGfx = 0;
+
+cBuildingWnd::cBuildingWnd() : cBuildingWnd(sPoint{}, sPoint{}) {}
 
 cBuildingWnd::cBuildingWnd(const sPoint& faceDelta, const sPoint& forSaleDelta)
     : mFaceDelta(faceDelta), mForSaleDelta(forSaleDelta)
 {
+    mGroundSign.mWnd = this;
+    mSupplyFade.Init(0, 255.0f, 255.0f, false);
+    // A plot's board shows at full alpha until a fade changes it.
+    mSignAlpha.Init(0, 255.0f, 255.0f, false);
 }
 
 cBuildingWnd::~cBuildingWnd()
 {
     DeleteChildren();
+    delete mServicesGfx;
 }
 
-sServiceShow* cBuildingWnd::Service(int service)
+const char* cBuildingWnd::ServiceScript() const
 {
-    return isServiceDBG(service) ? &mServices[service] : nullptr;
+    if (!isBuildingDBG(mType))
+        return "";
+    const char* script = getBuildingServiceScript(mType);
+    return script ? script : "";
 }
 
-const sServiceShow& cBuildingWnd::GetServiceShow(int service) const
+void cBuildingWnd::CreateServicesGfx()
 {
-    static const sServiceShow none;
-    return isServiceDBG(service) ? mServices[service] : none;
+    if (mServicesGfx || ServiceScript()[0] == '\0')
+        return;
+    mServicesGfx = new cBuildingServicesGfx;
+    mServicesGfx->SetOrigin(sPoint{mPos.x + mMapDelta.x, mPos.y + mMapDelta.y});
 }
 
 void cBuildingWnd::PlanBuild(int type)
@@ -31,6 +46,8 @@ void cBuildingWnd::PlanBuild(int type)
     ASSERT(isBuildingDBG( type ));
     mType = type;
     mState = WND_STATE_PLANNED;
+    // A plot made before its type is known gets its pieces' holder now.
+    CreateServicesGfx();
 }
 
 void cBuildingWnd::StartBuildBar(int time)
@@ -105,30 +122,36 @@ void cBuildingWnd::ShowQueuedService(int service, int time)
         return StartBuildBar(time);
     if (service == SERVICE_REPAIR)
         return SetRepair();
-    if (sServiceShow* show = Service(service))
-        *show = {SERVICE_SHOW_UPGRADING, time, false};
+    if (!mServicesGfx || !isServiceDBG(service))
+        return;
+    // The service's pieces grow in anew over the work.
+    mServicesGfx->RemoveService(service);
+    mServicesGfx->AddService(service, ServiceScript(), true, time, false);
 }
 
 void cBuildingWnd::InstallServiceGfx(int service, bool noHighlight)
 {
     ASSERT(isServiceDBG( service ));
-    if (service == SERVICE_BUILD)
+    if (service == SERVICE_BUILD || !mServicesGfx || !isServiceDBG(service))
         return;
-    if (sServiceShow* show = Service(service))
-        *show = {SERVICE_SHOW_INSTALLED, 0, !noHighlight};
+    // The installed pieces take the place of those of the work.
+    mServicesGfx->RemoveService(service);
+    mServicesGfx->AddService(service, ServiceScript(), false, 0, !noHighlight);
 }
 
 void cBuildingWnd::HideService(int service)
 {
-    if (sServiceShow* show = Service(service))
-        *show = {};
+    if (mServicesGfx && isServiceDBG(service))
+        mServicesGfx->RemoveService(service);
 }
 
 void cBuildingWnd::RemoveServiceIcons(bool all)
 {
+    if (!mServicesGfx)
+        return;
     for (int service = 1; service < SERVICE_MAX; ++service)
         if (all || !isServiceUpgrade(service))
-            mServices[service] = {};
+            mServicesGfx->RemoveService(service);
 }
 
 void cBuildingWnd::SetPulse(bool on)
@@ -167,10 +190,16 @@ void cBuildingWnd::SetHover(bool on)
 void cBuildingWnd::StartRentCircle(int period)
 {
     mRentCircle.Set(period, 0.0f, 1.0f, false);
+    mIsRentPulseDone = false;
 }
 
 void cBuildingWnd::StopRentCircle()
 {
     mRentCircle.Init(0, 0.0f, 1.0f, false);
+    mRentCircle.mIsStopped = true;
+    mIsRentPulseDone = false;
+    // A pulse under way ends with its second money effect.
+    if (mIsRentPulse && mBuilding)
+        mBuilding->postMoneyFullFxEvent();
     mIsRentPulse = false;
 }

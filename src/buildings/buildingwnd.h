@@ -7,6 +7,8 @@
 
 #include <vector>
 
+#include "buildings/buildingbottom.h"
+#include "engine/core/color.h"
 #include "engine/core/vec2.h"
 #include "framework/animation.h"
 #include "framework/types.h"
@@ -14,6 +16,7 @@
 #include "map/mapobject.h"
 
 class cBuilding;
+class cBuildingServicesGfx;
 
 // Extra animated parts of a building (smoke, a flag, a light).
 constexpr int ANIM_GFX_MAX = 2;
@@ -43,19 +46,6 @@ enum eWorkIcon : int {
 constexpr int SERVICE_BUILD = 20;
 constexpr int SERVICE_REPAIR = 21;
 
-// How the window shows a service.
-enum eServiceShow : int {
-    SERVICE_SHOW_NONE = 0,
-    SERVICE_SHOW_UPGRADING = 1, // its pieces grow in over the work time
-    SERVICE_SHOW_INSTALLED = 2,
-};
-
-struct sServiceShow {
-    int mMode = SERVICE_SHOW_NONE;
-    int mTime = 0;            // the work time of an upgrading service
-    bool mIsHighlight = false; // a newly installed service
-};
-
 // World pixels.
 struct sBoundRect {
     int mLeft = 0;
@@ -65,15 +55,50 @@ struct sBoundRect {
     bool operator==(const sBoundRect&) const = default;
 };
 
-// What lies under a building: its bottom picture and, when the type has one, a second one at its
-// own offset. The map draws it as an object of its own.
-struct sBuildingBottom : public cMapObject {
-    void Draw(const sPoint& screen) override;
-    int Update(int ms) override;
+// The six buttons over a building, in the order the map draws them.
+enum eBuildingButton : int {
+    BUTTON_CLIENT_WISH = 0,
+    BUTTON_RENT = 1,
+    BUTTON_UPGRADE_WISH = 2,
+    BUTTON_RESOURCE_WISH = 3,
+    BUTTON_BUILD_BAR = 4,
+    BUTTON_REPAIR = 5,
+    BUTTONS_MAX = 6,
+};
 
-    cAnimation mBottom;
-    cAnimation mBottom2;
-    sPoint mBottom2Delta;
+// Each channel from `from` towards `to` by the factor, in 1/256 steps.
+sColor lerpColor(const sColor& to, const sColor& from, float factor);
+
+// The pictures every window shares, loaded by LoadGfx.
+enum eBuildingGfx : int {
+    GFX_RENT_MONEY = 0,
+    GFX_ASK_UPGRADE,
+    GFX_ASK_ENERGY_UPGRADE,
+    GFX_ASK_WATER_UPGRADE,
+    GFX_CLOUD_PAD,
+    GFX_GARBAGE_SIGN,
+    GFX_ENERGY_UPGRADE,
+    GFX_WATER_UPGRADE,
+    GFX_BUILD_BAR_EMPTY,
+    GFX_BUILD_BAR_FULL,
+    GFX_GALKA,
+    GFX_RENT,
+    GFX_FOR_SALE,
+    GFX_FOR_SALE_DISABLED,
+    GFX_CLIENT_WISH,
+    GFX_MAX,
+};
+// The tool animations, one per work icon 0..7.
+constexpr int TOOL_ANIMS_MAX = 8;
+
+class cBuildingWnd;
+
+// The for-sale board or the garbage sign of an empty plot, drawn in the map's depth order.
+struct sGroundSign : public cMapObject {
+    void Draw(const sPoint& screen) override;
+    int Update(int) override { return 0; }
+
+    cBuildingWnd* mWnd = nullptr; // the window it belongs to
 };
 
 class cBuildingWnd : public cMapObject {
@@ -83,8 +108,25 @@ public:
     static constexpr int SIGN_FADE_TIME = 800;
     static constexpr int SIGN_SCALE_TIME = 400; // each half of the sign's scale pulse
 
+    static constexpr int WISH_BLINK_TIME = 500; // each half of the wish cloud's blink
+    static constexpr float WISH_BLINK_FROM = 0.75f; // share of the wish's wait
+
     cBuildingWnd();
     cBuildingWnd(const sPoint& faceDelta, const sPoint& forSaleDelta);
+
+    // The pictures every window shares and the balance values; once at start-up.
+    static void LoadGfx();
+    // The shared tool animations play back and forth; then the shared blink.
+    static void UpdateButtonAnims(int dt);
+    // While the game is paused no window changes.
+    static void SetPaused(bool paused) { mIsPaused = paused; }
+    static bool IsPaused() { return mIsPaused; }
+    // The service piece the developer keys move (0..8).
+    static void SelectServiceGfx(int index) { mSelectedServiceGfx = index; }
+    static int GetSelectedServiceGfx() { return mSelectedServiceGfx; }
+    // A shared picture; null before LoadGfx or for a name the registry lacks.
+    static cAnimation* GetGfx(int index);
+    static cAnimation* GetToolAnim(int icon);
     ~cBuildingWnd() override;
     // It owns its child objects: copies go through CopyGfxFrom.
     cBuildingWnd(const cBuildingWnd&) = delete;
@@ -128,7 +170,55 @@ public:
     int GetState() const { return mState; }
     int GetType() const { return mType; }
     int GetWorkIcon() const { return mWorkIcon; }
-    const sServiceShow& GetServiceShow(int service) const;
+
+    // The map's clicks and overlays (buildingwnd_buttons.cpp).
+    // In the bound quad, or in the body of a building that stands; with signs also on the repair
+    // cloud, the upgrade wish cloud or the key sign.
+    bool HitTest(const sPoint& world, bool withSigns);
+    // Whether button kind 0..5 shows now, with its world centre and size.
+    bool GetButton(int kind, sPoint& pos, sPoint& size);
+    // The button centred on the screen point.
+    void DrawButton(int kind, const sPoint& screen);
+    // Over everything: the for-sale texts and the pulse mark at the window's screen point.
+    void DrawSigns(const sPoint& screen);
+    // The footprint around the plot's map point: ground bound size along the map's axes.
+    static void SetBoundQuad(const sVec2& oy, const sPoint& groundBoundSize, cBuildingWnd* wnd, const sVec2& ox);
+    const sPoint* GetBoundQuad() const { return mBoundQuad; }
+    // Developer moving: the window with everything on it, or its selected service piece.
+    void Move(const sPoint& direction);
+    void UpdateServicesGfx(const sPoint& direction);
+
+    // The map's draw list.
+    sBuildingBottom* GetBottom() { return &mBottom; }
+    sGroundSign* GetGroundSign() { return &mGroundSign; }
+    cMapAnimObject* GetDemolishAnim(int index);
+    bool HasDemolishAnim(int index) const;
+    cBuildingServicesGfx* GetServicesGfx() const { return mServicesGfx; }
+    // A service piece; null past the end, on a hidden plot or without services.
+    cMapObject* GetPiece(int index) const;
+    bool IsSignOff() const { return mIsSignOff; }
+    // The window's opacity: 255, lower while power or water is missing.
+    int GetSupplyAlpha() const;
+    float GetPulseScale() const;
+    float GetAskScale() const;
+    float GetRentPulseScale() const;
+    int GetSignAlpha() const;
+    // The wish clouds' alpha: 255, blinking once the wish has run most of its wait.
+    int WishAlpha() const;
+    float GetSignScale() const;
+    // Not hidden, nobody's, no client, an empty plot.
+    bool IsForSale() const;
+    // The for-sale board or the garbage sign (through the ground sign object).
+    void DrawGroundSign(const sPoint& screen);
+
+    // Balance values, read by LoadGfx.
+    static int mAskScalePeriod;
+    static int mResourceNotEnoughPeriod;
+    static int mResourceNotEnoughOpacity;
+    static float mRentTreshold;
+    static int mRentPulsePeriod;
+    static float mRentPulseAmplitude;
+    static sColor mRentCircleColors[3]; // empty, medium, full
 
     // Visual states.
     void PlanBuild(int type);
@@ -179,8 +269,16 @@ public:
 
     cValueTimer mRentCircle;
     bool mIsRentPulse = false;
+    cValueTimer mRentPulse; // 0 to 1 over the pulse's period
 
-    sServiceShow mServices[SERVICE_MAX];
+    sColor mColor{255, 255, 255, 255};
+    cValueTimer mSupplyFade; // the opacity
+    bool mIsSupplied = true;
+    bool mIsWishBlink = false; // the wish has run past most of its wait
+    bool mIsRentPulseDone = false; // once per rent
+    bool mWasHidden = false;
+    cValueTimer mAskScaleUp;
+    cValueTimer mAskScaleDown;
 
     // Deltas from the tables: the ground's face and for-sale sign, the type's others.
     sPoint mFaceDelta;
@@ -204,14 +302,35 @@ public:
     cMapAnimObject mDemolishUp;
     cMapAnimObject mDemolishDown;
     sBuildingBottom mBottom;
+    sGroundSign mGroundSign;
     cAnimation mGarbageAnim;
+    sPoint mBoundQuad[4];
 
 private:
     void DeleteChildren();
     void DrawPicture(const sPoint& screen, cMapAnimObject& picture);
 
     void SetWorkIcon(int icon);
-    sServiceShow* Service(int service);
+    void MoveChildren(const sPoint& by);
+    bool IsButtonShown(int kind) const;
+    sPoint RoofPoint(const sPoint& size) const;
+    static void UpdateSharedBlink(int dt);
+    void UpdatePulses(int ms);
+    void ApplySupplyAlpha();
+    void DrawRent(const sPoint& screen, float scale);
+    void DrawWishCloud(const sPoint& screen, float scale, int gfx, int service);
+    void DrawBuildBar(const sPoint& screen);
+    void UpdateRent(int ms);
+    void UpdateWish(int ms);
+    void UpdateSupply(int ms);
+    void UpdateSign(int ms);
+    const char* ServiceScript() const;
+    void CreateServicesGfx();
+
+    static bool mIsPaused;
+    static int mSelectedServiceGfx;
+
+    cBuildingServicesGfx* mServicesGfx = nullptr;
 
     cMapAnimObject* mAnimGfx[ANIM_GFX_MAX] = {};
     int mAnimGfxAmount = 0;

@@ -1,27 +1,47 @@
-// The window's own pictures of its visual state, and what lies under a building.
+// The window's body at its visual state, and its once-a-frame update.
 
+#include <cmath>
+
+#include "buildings/buildfactory.h"
+#include "buildings/building.h"
+#include "buildings/buildingservices.h"
 #include "buildings/buildingwnd.h"
-
+#include "buildings/client.h"
 #include "engine/core/report.h"
+#include "engine/gfx/blit.h"
+#include "player/debugflags.h"
 
 namespace {
 
-constexpr sVec2 NATURAL_SCALE{1.0f, 1.0f};
+constexpr int DF_ENTER_MARK = 5;
+constexpr uint32_t ENTER_MARK_COLOUR = 0xC8FFFF00; // alpha 200, yellow
+constexpr int ENTER_MARK_HALF = 2;
+
+// The blink every wish cloud past its time shares: 255 to 0 and back.
+cValueTimer& sharedBlink()
+{
+    static cValueTimer blink;
+    return blink;
+}
 
 } // namespace
 
-void sBuildingBottom::Draw(const sPoint& screen)
+void cBuildingWnd::UpdateSharedBlink(int dt)
 {
-    drawAnim(screen, NATURAL_SCALE, &mBottom);
-    if (mBottom2.Sprite())
-        drawAnim(sPoint{screen.x + mBottom2Delta.x, screen.y + mBottom2Delta.y}, NATURAL_SCALE, &mBottom2);
+    cValueTimer& blink = sharedBlink();
+    if (blink.mIsStopped) {
+        blink.Set(WISH_BLINK_TIME, 255.0f, 0.0f, true);
+        blink.mIsReverse = true;
+    }
+    blink.Update(dt);
 }
 
-int sBuildingBottom::Update(int ms)
+int cBuildingWnd::WishAlpha() const
 {
-    updateAnim(&mBottom, ms);
-    updateAnim(&mBottom2, ms);
-    return 0;
+    if (!mIsWishBlink)
+        return 255;
+    const int alpha = int(std::lround(sharedBlink().mValue));
+    return alpha < 0 ? 0 : alpha > 255 ? 255 : alpha;
 }
 
 // A picture at its place relative to the window's screen point; none draws nothing.
@@ -40,6 +60,8 @@ void cBuildingWnd::Draw(const sPoint& screen)
         // A planned plot is still bare until the builder comes.
         DrawPicture(screen, mPlace);
         DrawPicture(screen, mFrame);
+        if (mState == WND_STATE_GROUND && mBuilding && mBuilding->mIsGarbage && mGarbageAnim.Sprite())
+            drawAnim(screen, sVec2{1.0f, 1.0f}, &mGarbageAnim);
         break;
     case WND_STATE_CONSTRUCTION:
         DrawPicture(screen, mConstruction);
@@ -48,7 +70,14 @@ void cBuildingWnd::Draw(const sPoint& screen)
     case WND_STATE_WORK:
     case WND_STATE_REPAIR:
         DrawPicture(screen, mNormal);
-        DrawPicture(screen, mGateAnim);
+        if (isAnimInited(&mGateAnim.mAnim))
+            DrawPicture(screen, mGateAnim);
+        if (GetDebugFlag(DF_ENTER_MARK) && isBuildingDBG(mType)) {
+            const sPoint enter = getBuildingEnterShift(mType);
+            const int x = screen.x + enter.x, y = screen.y + enter.y;
+            grFillRect(x - ENTER_MARK_HALF, y - ENTER_MARK_HALF, x + ENTER_MARK_HALF, y + ENTER_MARK_HALF,
+                       ENTER_MARK_COLOUR);
+        }
         break;
     default:
         ASSERT(!"INCORRECT BUILDING STATE!");
@@ -56,12 +85,20 @@ void cBuildingWnd::Draw(const sPoint& screen)
     }
 }
 
+// ---------------------------------------------------------------------------------------------
+// Update
+
 int cBuildingWnd::Update(int ms)
 {
+    if (mIsPaused)
+        return 0;
+    UpdateSign(ms);
+    UpdateRent(ms);
     switch (mState) {
     case WND_STATE_GROUND:
         mPlace.Update(ms);
         mFrame.Update(ms);
+        updateAnim(&mGarbageAnim, ms);
         break;
     case WND_STATE_PLANNED:
         break;
@@ -77,10 +114,139 @@ int cBuildingWnd::Update(int ms)
         ASSERT(!"INCORRECT BUILDING STATE!");
         break;
     }
+    if (mServicesGfx) {
+        mServicesGfx->SetHidden(mBuilding && mBuilding->mIsHidden);
+        mServicesGfx->Update(ms);
+    }
+    mBuildBar.Update(ms);
+    mCleaning.Update(ms);
     mGateAnim.Update(ms);
     for (int i = 0; i < mAnimGfxAmount; ++i)
         mAnimGfx[i]->Update(ms);
     for (cMapAnimObject* car : mParkedCars)
         car->Update(ms);
+    UpdatePulses(ms);
+    UpdateWish(ms);
+    UpdateSupply(ms);
     return 0;
+}
+
+// A scale pulse of two halves: the second starts when the first ends.
+static void updatePulse(cValueTimer& up, cValueTimer& down, int ms)
+{
+    if (!up.mIsStopped) {
+        if (up.Update(ms)) {
+            up.mIsStopped = true;
+            down.Set(down.mDuration, down.mFrom, down.mTo, false);
+        }
+    } else if (!down.mIsStopped && down.Update(ms)) {
+        down.mIsStopped = true;
+    }
+}
+
+void cBuildingWnd::UpdatePulses(int ms)
+{
+    if (mIsPulse) {
+        updatePulse(mPulseUp, mPulseDown, ms);
+        // The selected building keeps pulsing.
+        if (mPulseUp.mIsStopped && mPulseDown.mIsStopped) {
+            mPulseUp.Set(PULSE_TIME, 1.0f, PULSE_SCALE, false);
+            mPulseDown.Init(PULSE_TIME, PULSE_SCALE, 1.0f, false);
+        }
+    }
+    updatePulse(mWorkIconScaleUp, mWorkIconScaleDown, ms);
+}
+
+void cBuildingWnd::UpdateSign(int ms)
+{
+    // A hidden plot's board fades out; it comes back when the place appears.
+    const bool hidden = mBuilding && mBuilding->mIsHidden;
+    if (mBuilding && hidden != mWasHidden) {
+        mWasHidden = hidden;
+        if (hidden)
+            mSignAlpha.Set(SIGN_FADE_TIME, 255.0f, 0.0f, false);
+        else {
+            mSignAlpha.Set(SIGN_FADE_TIME, 0.0f, 255.0f, false);
+            mSignScaleUp.Set(SIGN_SCALE_TIME, 1.0f, PULSE_SCALE, false);
+            mSignScaleDown.Init(SIGN_SCALE_TIME, PULSE_SCALE, 1.0f, false);
+        }
+    }
+    if (!mSignAlpha.mIsStopped && mSignAlpha.Update(ms)) {
+        mSignAlpha.mIsStopped = true;
+        if (mIsSignOff)
+            mIsSignOff = false;
+    }
+    updatePulse(mSignScaleUp, mSignScaleDown, ms);
+}
+
+void cBuildingWnd::UpdateRent(int ms)
+{
+    const bool ready = mBuilding && mBuilding->mIsRentReady;
+    if (!mRentCircle.mIsStopped && mRentCircle.Update(ms))
+        mRentCircle.mIsStopped = true;
+    if (ready && !mIsRentPulse && !mIsRentPulseDone && mRentCircle.mValue >= mRentTreshold) {
+        mIsRentPulse = true;
+        mIsRentPulseDone = true;
+        mRentPulse.Set(mRentPulsePeriod, 0.0f, 1.0f, false);
+        mBuilding->postMoneyFullFxEvent();
+    }
+    if (mIsRentPulse && mRentPulse.Update(ms)) {
+        mIsRentPulse = false;
+        mRentPulse.mIsStopped = true;
+        if (mBuilding)
+            mBuilding->postMoneyFullFxEvent();
+    }
+}
+
+void cBuildingWnd::UpdateWish(int ms)
+{
+    const cClient* client = mBuilding ? mBuilding->mClientOwner : nullptr;
+    const bool wish = client && client->mWish != WISH_NONE;
+    mIsWishBlink = wish && client->mWishTimer.mValue > WISH_BLINK_FROM;
+    const bool ask = wish || (mBuilding && (mBuilding->mIsRentReady || mBuilding->mIsBroken || mBuilding->mIsKeyShown));
+    if (!ask) {
+        mAskScaleUp.mIsStopped = true;
+        mAskScaleDown.mIsStopped = true;
+        return;
+    }
+    if (mAskScaleUp.mIsStopped && mAskScaleDown.mIsStopped) {
+        mAskScaleUp.Set(mAskScalePeriod, 1.0f, PULSE_SCALE, false);
+        mAskScaleDown.Init(mAskScalePeriod, PULSE_SCALE, 1.0f, false);
+    }
+    updatePulse(mAskScaleUp, mAskScaleDown, ms);
+}
+
+void cBuildingWnd::UpdateSupply(int ms)
+{
+    const cBuilding* b = mBuilding;
+    const bool ordinary = b && isBuildingDBG(b->mType) && !isBuildingService(b->mType) &&
+                          (b->mState == BUILDING_STATE_NORMAL || b->mState == BUILDING_STATE_WORKING);
+    const bool supplied = !ordinary || (b->mHasPower && b->mHasWater);
+    if (supplied != mIsSupplied) {
+        mIsSupplied = supplied;
+        const float from = mSupplyFade.mValue > 255.0f ? 255.0f : mSupplyFade.mValue;
+        mSupplyFade.Set(mResourceNotEnoughPeriod, from, supplied ? 255.0f : float(mResourceNotEnoughOpacity), false);
+    }
+    if (!mSupplyFade.mIsStopped && mSupplyFade.Update(ms))
+        mSupplyFade.mIsStopped = true;
+    ApplySupplyAlpha();
+}
+
+void cBuildingWnd::ApplySupplyAlpha()
+{
+    const int alpha = GetSupplyAlpha();
+    const auto apply = [alpha](cMapAnimObject& picture) {
+        picture.mAnim.SetAlpha(alpha);
+        // Only a see-through picture shows the fade.
+        if (alpha < 255)
+            picture.mAnim.mStyle = ANIM_STYLE_ALPHA;
+    };
+    apply(mNormal);
+    apply(mGateAnim);
+    for (int i = 0; i < mAnimGfxAmount; ++i)
+        apply(*mAnimGfx[i]);
+    for (cMapAnimObject* car : mParkedCars)
+        apply(*car);
+    if (mServicesGfx)
+        mServicesGfx->SetAlpha(alpha);
 }

@@ -3,8 +3,11 @@
 
 #include "buildings/buildingwnd.h"
 
+#include "buildings/buildingservices.h"
 #include "engine/core/report.h"
 #include "engine/gfx/sprite.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -66,6 +69,9 @@ void cBuildingWnd::InitGround()
                                 static_cast<cMapObject*>(&mGrid), static_cast<cMapObject*>(&mBottom)})
         picture->SetPos(mPos);
     mState = WND_STATE_GROUND;
+    CreateServicesGfx();
+    mGroundSign.mSize = frameSize(GetGfx(GFX_FOR_SALE) ? *GetGfx(GFX_FOR_SALE) : cAnimation{});
+    mGroundSign.SetPos(plus(mPos, mForSaleDelta));
 }
 
 void cBuildingWnd::SetGroundAnims(const sPoint& frameDelta, const cAnimation* frame, const cAnimation* place,
@@ -75,6 +81,7 @@ void cBuildingWnd::SetGroundAnims(const sPoint& frameDelta, const cAnimation* fr
     setPicture(mFrame, frame, plus(mPos, frameDelta));
     setPicture(mPlace, place, mPos);
     setPicture(mGrid, grid, mPos);
+    mSize = sPoint{std::max(mFrame.mSize.x, mPlace.mSize.x), std::max(mFrame.mSize.y, mPlace.mSize.y)};
 }
 
 void cBuildingWnd::SetDemolishAnims(const cAnimation* up, const cAnimation* down, const sPoint& upDelta,
@@ -90,6 +97,9 @@ void cBuildingWnd::SetNormalAnim(const cAnimation* normal, const cAnimation* bot
     ASSERT(normal != 0);
     setPicture(mNormal, normal, mPos);
     setPicture(mConstruction, construction, mPos);
+    // The map's on-screen test boxes the window by its largest picture.
+    mSize = sPoint{std::max({mNormal.mSize.x, mConstruction.mSize.x, mSize.x}),
+                   std::max({mNormal.mSize.y, mConstruction.mSize.y, mSize.y})};
     mBottom.mBottom = bottom ? *bottom : cAnimation{};
     mBottom.mBottom2 = bottom2 ? *bottom2 : cAnimation{};
     mBottom.mBottom2Delta = bottom2Delta;
@@ -170,6 +180,10 @@ void cBuildingWnd::CopyGfxFrom(const cBuildingWnd& other)
     mBottom.mOrigin = other.mBottom.mOrigin;
     mBottom.SetPos(plus(to, minus(other.mBottom.mPos, from)));
     mGarbageAnim = other.mGarbageAnim;
+    mGroundSign.mSize = frameSize(GetGfx(GFX_FOR_SALE) ? *GetGfx(GFX_FOR_SALE) : cAnimation{});
+    mGroundSign.SetPos(plus(mPos, mForSaleDelta));
+    if (mServicesGfx)
+        mServicesGfx->SetOrigin(plus(mPos, mMapDelta));
     for (int i = 0; i < other.mAnimGfxAmount; ++i)
         mAnimGfx[mAnimGfxAmount++] = clonePicture(*other.mAnimGfx[i], from, to);
     for (const cMapAnimObject* car : other.mParkedCars)
@@ -192,6 +206,9 @@ void cBuildingWnd::SetPos(const sPoint& pos)
         movePicture(*car, by);
     mBoundRect = {mBoundRect.mLeft + by.x, mBoundRect.mTop + by.y, mBoundRect.mRight + by.x,
                   mBoundRect.mBottom + by.y};
+    mGroundSign.SetPos(plus(mPos, mForSaleDelta));
+    if (mServicesGfx)
+        mServicesGfx->SetOrigin(plus(mPos, mMapDelta));
 }
 
 void cBuildingWnd::PlayGateAnim(bool open, int period)

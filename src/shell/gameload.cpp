@@ -2,6 +2,7 @@
 
 #include "buildings/buildfactory.h"
 #include "buildings/building.h"
+#include "buildings/buildingwnd.h"
 #include "buildings/client.h"
 #include "tables/clientsmanager.h"
 #include "framework/animationmanager.h"
@@ -52,6 +53,7 @@ void stage5()
 {
     cBuilding::LoadBalance();
     cClient::LoadBalance();
+    cBuildingWnd::LoadGfx();
     UIZeniMenu::LoadClouds();
     cMap::InitStatics();
 }

@@ -150,7 +150,9 @@ TEST_F(BuildingEvents, AnAdvancedUpgradeIsToldBeforeItsSlotChanges)
         mBuilding.SetService(c.mProvider, c.mBefore);
         mBuilding.AddUpgradeService(c.mService);
         mBuilding.StartWork(c.mAction, 50);
-        EXPECT_EQ(mBuilding.GetBuildingWnd()->GetServiceShow(c.mService).mMode, SERVICE_SHOW_UPGRADING) << c.mName;
+        const sPiecesShown working = piecesOf(mBuilding.GetBuildingWnd(), c.mService);
+        EXPECT_GT(working.mCount, 0) << c.mName;
+        EXPECT_EQ(working.mUpgrade, working.mCount) << c.mName;
         RunWork(50);
         ExpectEvents({{MAP_EVENT_BUILDING_START_UPGRADE, TYPE_UPGRADE_3, 0, c.mAction, 50},
                       {MAP_EVENT_BUILDING_ADVANCED_UPGRADED, TYPE_UPGRADE_3, c.mService},
@@ -158,7 +160,9 @@ TEST_F(BuildingEvents, AnAdvancedUpgradeIsToldBeforeItsSlotChanges)
         EXPECT_EQ(watcher.mSeen, c.mBefore) << c.mName;
         EXPECT_EQ(mBuilding.GetService(c.mProvider), c.mService) << c.mName;
         EXPECT_EQ(mBuilding.mUpgradeServicesAmount, 0) << c.mName;
-        EXPECT_EQ(mBuilding.GetBuildingWnd()->GetServiceShow(c.mService).mMode, SERVICE_SHOW_INSTALLED) << c.mName;
+        const sPiecesShown installed = piecesOf(mBuilding.GetBuildingWnd(), c.mService);
+        EXPECT_GT(installed.mCount, 0) << c.mName;
+        EXPECT_EQ(installed.mUpgrade, 0) << c.mName;
     }
     mBuilding.Detach(&watcher);
 }
@@ -174,9 +178,12 @@ TEST_F(BuildingEvents, AClientsServicesAreShownInstalledWhenTheWorkEnds)
     ExpectEvents({{MAP_EVENT_BUILDING_START_UPGRADE, TYPE_UPGRADE_2, 0, WORK_ACTION_SERVICES, 75},
                   {MAP_EVENT_BUILDING_UPGRADED, 0, 0, WORK_ACTION_SERVICES, 0}});
     const cBuildingWnd* wnd = mBuilding.GetBuildingWnd();
-    EXPECT_EQ(wnd->GetServiceShow(1).mMode, SERVICE_SHOW_INSTALLED);
-    EXPECT_EQ(wnd->GetServiceShow(4).mMode, SERVICE_SHOW_INSTALLED);
-    EXPECT_TRUE(wnd->GetServiceShow(4).mIsHighlight);
+    for (int service : {1, 4}) {
+        const sPiecesShown shown = piecesOf(wnd, service);
+        EXPECT_GT(shown.mCount, 0) << service;
+        EXPECT_EQ(shown.mUpgrade, 0) << service;
+        EXPECT_EQ(shown.mHighlight, shown.mCount) << service;
+    }
     EXPECT_EQ(mBuilding.mUpgradeServicesAmount, 0);
     EXPECT_FALSE(mBuilding.mHasNewItems);
 }
@@ -208,8 +215,8 @@ TEST_F(BuildingEvents, AnInstantFinishShowsTheQueueAndTellsNothing)
     EXPECT_EQ(mBuilding.GetState(), BUILDING_STATE_NORMAL);
     EXPECT_EQ(mBuilding.mWorkAction, WORK_ACTION_NONE);
     EXPECT_EQ(mBuilding.mUpgradeServicesAmount, 0);
-    EXPECT_EQ(mBuilding.GetBuildingWnd()->GetServiceShow(2).mMode, SERVICE_SHOW_INSTALLED);
-    EXPECT_EQ(mBuilding.GetBuildingWnd()->GetServiceShow(SERVICE_BUILD).mMode, SERVICE_SHOW_NONE);
+    EXPECT_GT(piecesOf(mBuilding.GetBuildingWnd(), 2).mCount, 0);
+    EXPECT_EQ(piecesOf(mBuilding.GetBuildingWnd(), SERVICE_BUILD).mCount, 0);
     EXPECT_EQ(mBuilding.GetBuildingWnd()->GetState(), WND_STATE_NORMAL);
     mBuilding.Update(1000);
     ExpectEvents({});

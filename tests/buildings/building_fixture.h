@@ -15,7 +15,9 @@
 
 #include "buildings/buildfactory.h"
 #include "buildings/building.h"
+#include "buildings/buildingservices.h"
 #include "buildings/buildingwnd.h"
+#include "framework/animationmanager.h"
 #include "engine/core/ini.h"
 #include "support/report_capture.h"
 #include "tables/furnituremanager.h"
@@ -123,10 +125,48 @@ inline void loadBuildingBalance(int rentFactor, int decreaseSpeed = 500, int dem
     cBuilding::LoadBalance(file.c_str());
 }
 
+// The shipped animation registry, for the pieces the shipped services INIs name.
+inline void loadShippedAnimations()
+{
+    const std::string cwd = std::filesystem::current_path().string();
+    ASSERT_EQ(chdir(QUARTER_BUILD_DIR), 0);
+    freeAnimations();
+    loadAnimations();
+    ASSERT_EQ(chdir(cwd.c_str()), 0);
+}
+
+// What the window shows of a service: its pieces, how many in upgrade mode and highlighted.
+struct sPiecesShown {
+    int mCount = 0;
+    int mUpgrade = 0;
+    int mHighlight = 0;
+};
+
+inline sPiecesShown piecesOf(const cBuildingWnd* wnd, int service)
+{
+    sPiecesShown shown;
+    cBuildingServicesGfx* gfx = wnd ? wnd->GetServicesGfx() : nullptr;
+    for (int i = 0; gfx && i < gfx->GetPiecesCount(); ++i) {
+        const cBuildingServicesGfx::sService* piece = gfx->GetPiece(i);
+        if (!piece || piece->mService != service)
+            continue;
+        ++shown.mCount;
+        shown.mUpgrade += piece->mIsUpgrade ? 1 : 0;
+        shown.mHighlight += piece->mIsHighlight ? 1 : 0;
+    }
+    return shown;
+}
+
 // A test suite whose tests share the loaded tables.
 class cBuildingTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { loadBuildingTables(); }
+    // The windows show the shipped service pieces, so the registry holds the shipped animations.
+    static void SetUpTestSuite()
+    {
+        loadBuildingTables();
+        loadShippedAnimations();
+    }
+    static void TearDownTestSuite() { freeAnimations(); }
     void SetUp() override { loadBuildingBalance(10); }
 
     // A building on the map with its window; built when type is given.

@@ -70,14 +70,14 @@ TEST_F(BuildingServices, ADepartingClientLeavesTheUpgradesAndTheirRent)
     EXPECT_EQ(b.mFurnitureRent, 0);
     EXPECT_EQ(b.CountFurniture(3), 0);
     EXPECT_EQ(b.GetRent(), 250 + 50);
-    EXPECT_EQ(b.GetBuildingWnd()->GetServiceShow(2).mMode, SERVICE_SHOW_NONE);
-    EXPECT_EQ(b.GetBuildingWnd()->GetServiceShow(12).mMode, SERVICE_SHOW_INSTALLED);
+    EXPECT_EQ(piecesOf(b.GetBuildingWnd(), 2).mCount, 0);
+    EXPECT_GT(piecesOf(b.GetBuildingWnd(), 12).mCount, 0);
 
     b.RemoveClientItems(true);
     for (int provider = 1; provider <= BUILDING_SERVICES_MAX; ++provider)
         EXPECT_EQ(b.GetService(provider), 0) << provider;
     EXPECT_EQ(b.mUpgradeRent, 0);
-    EXPECT_EQ(b.GetBuildingWnd()->GetServiceShow(12).mMode, SERVICE_SHOW_NONE);
+    EXPECT_EQ(piecesOf(b.GetBuildingWnd(), 12).mCount, 0);
 }
 
 struct sLadderCase {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "buildings/building_fixture.h"
+#include "buildings/buildingservices.h"
 #include "buildings/buildingwnd.h"
 #include "support/report_capture.h"
 
@@ -46,36 +48,51 @@ TEST(BuildingWnd, ThePulseRunsUpThenDown)
     EXPECT_TRUE(wnd.mPulseUp.mIsStopped && wnd.mPulseDown.mIsStopped);
 }
 
-TEST(BuildingWnd, ServicesAreShownUpgradingInstalledAndRemoved)
+class BuildingWndServices : public cBuildingTest {};
+
+// The window of a house: its services show as the pieces of the shipped services INI.
+TEST_F(BuildingWndServices, ServicesAreShownUpgradingInstalledAndRemoved)
 {
     cBuildingWnd wnd;
+    wnd.PlanBuild(TYPE_UPGRADE_3);
+    ASSERT_NE(wnd.GetServicesGfx(), nullptr);
     wnd.ShowQueuedService(3, 900);
-    EXPECT_EQ(wnd.GetServiceShow(3).mMode, SERVICE_SHOW_UPGRADING);
-    EXPECT_EQ(wnd.GetServiceShow(3).mTime, 900);
+    const sPiecesShown working = piecesOf(&wnd, 3);
+    EXPECT_GT(working.mCount, 0);
+    EXPECT_EQ(working.mUpgrade, working.mCount);
+    EXPECT_EQ(wnd.GetServicesGfx()->GetPiece(0)->mAnim.mTimeTotal, 900);
     wnd.ShowQueuedService(SERVICE_BUILD, 500);
     EXPECT_EQ(wnd.GetState(), WND_STATE_CONSTRUCTION);
     EXPECT_EQ(wnd.mBuildBar.mDuration, 500);
     wnd.ShowQueuedService(SERVICE_REPAIR, 500);
     EXPECT_EQ(wnd.GetState(), WND_STATE_REPAIR);
 
+    wnd.HideService(3);
     wnd.InstallServiceGfx(3, true);
-    EXPECT_EQ(wnd.GetServiceShow(3).mMode, SERVICE_SHOW_INSTALLED);
-    EXPECT_FALSE(wnd.GetServiceShow(3).mIsHighlight);
+    const sPiecesShown installed = piecesOf(&wnd, 3);
+    EXPECT_GT(installed.mCount, 0);
+    EXPECT_EQ(installed.mUpgrade + installed.mHighlight, 0);
+    const int before = wnd.GetServicesGfx()->GetPiecesCount();
     wnd.InstallServiceGfx(SERVICE_BUILD, false);
-    EXPECT_EQ(wnd.GetServiceShow(SERVICE_BUILD).mMode, SERVICE_SHOW_NONE);
+    EXPECT_EQ(wnd.GetServicesGfx()->GetPiecesCount(), before);
     for (int s : {4, 5, 6, 11, 14})
         wnd.InstallServiceGfx(s, false);
+    EXPECT_EQ(piecesOf(&wnd, 4).mHighlight, piecesOf(&wnd, 4).mCount);
 
     wnd.RemoveServiceIcons(false);
-    EXPECT_EQ(wnd.GetServiceShow(3).mMode, SERVICE_SHOW_NONE);
-    EXPECT_EQ(wnd.GetServiceShow(11).mMode, SERVICE_SHOW_INSTALLED);
-    wnd.InstallServiceGfx(6, false);
+    EXPECT_EQ(piecesOf(&wnd, 3).mCount, 0);
+    EXPECT_EQ(piecesOf(&wnd, 5).mCount, 0);
+    EXPECT_GT(piecesOf(&wnd, 11).mCount, 0);
+    EXPECT_GT(piecesOf(&wnd, 14).mCount, 0);
+    for (int s : {4, 5, 6})
+        wnd.InstallServiceGfx(s, false);
     wnd.ResetToGround();
-    EXPECT_EQ(wnd.GetServiceShow(6).mMode, SERVICE_SHOW_NONE);
+    for (int s : {4, 5, 6})
+        EXPECT_EQ(piecesOf(&wnd, s).mCount, 0) << s;
     EXPECT_EQ(wnd.GetState(), WND_STATE_GROUND);
     EXPECT_TRUE(wnd.IsPulse());
     wnd.RemoveServiceIcons(true);
-    EXPECT_EQ(wnd.GetServiceShow(14).mMode, SERVICE_SHOW_NONE);
+    EXPECT_EQ(wnd.GetServicesGfx()->GetPiecesCount(), 0);
 
     cReportCapture capture;
     wnd.ShowQueuedService(23, 10);
@@ -83,6 +100,16 @@ TEST(BuildingWnd, ServicesAreShownUpgradingInstalledAndRemoved)
     wnd.PlanBuild(19);
     EXPECT_EQ(capture.Exprs(), (std::vector<std::string>{"isServiceDBG( service )", "isServiceDBG( service )",
                                                          "isBuildingDBG( type )"}));
+}
+
+// A window whose type names no services script has no pieces' holder and shows nothing.
+TEST(BuildingWnd, AWindowWithoutATypeHasNoServicePieces)
+{
+    cBuildingWnd wnd;
+    wnd.InstallServiceGfx(3, false);
+    wnd.ShowQueuedService(3, 100);
+    EXPECT_EQ(wnd.GetServicesGfx(), nullptr);
+    EXPECT_EQ(wnd.GetPiece(0), nullptr);
 }
 
 } // namespace

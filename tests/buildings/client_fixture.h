@@ -164,7 +164,11 @@ struct sClientWorld {
 // [gift] 50 and 150, no blocks, no limit and the generator at its start.
 class cClientTest : public cBuildingTest {
 protected:
-    static void SetUpTestSuite() { loadClientTables(); }
+    static void SetUpTestSuite()
+    {
+        loadClientTables();
+        loadShippedAnimations();
+    }
     void SetUp() override
     {
         cBuildingTest::SetUp();
