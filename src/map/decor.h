@@ -19,6 +19,8 @@ public:
     // The developer decor editor: a key with the world point under the cursor.
     void OnEditKey(int key, const sPoint& world);
 
+    // Takes the object.
+    void AddObject(cMapObject* object) { mObjects.push_back(object); }
     const std::vector<cMapObject*>& GetObjects() const { return mObjects; }
     const std::vector<cMapObject*>& GetPuddles() const { return mPuddles; }
 

@@ -21,6 +21,7 @@
 constexpr uint32_t MAP_IMAGE_MODE = 0x1E010201;
 constexpr uint32_t BOUND_COLOUR = 0xFFFFFF00;
 constexpr uint32_t AXIS_COLOUR = 0xFFFF0000;
+constexpr int MAP_SERVICE_PIECES_MAX = 20;
 
 bool drawOrderLess(const cMapObject* a, const cMapObject* b, const sVec2& d)
 {
@@ -50,13 +51,25 @@ void cMap::ListBuildingObjects(cBuilding* building)
     const bool hidden = building->mIsHidden != 0;
     ListObject(wnd);
     if (!hidden)
-        ListObject(&wnd->mBottom);
+        ListObject(wnd->GetBottom());
+    const bool sign = hidden ? !wnd->IsSignOff() : wnd->GetState() == WND_STATE_GROUND && wnd->IsSignShown();
+    if (sign)
+        ListObject(wnd->GetGroundSign());
     if (building->mState == BUILDING_STATE_DEMOLISHED)
     {
-        if (isAnimInited(&wnd->mDemolishUp.mAnim))
-            ListObject(&wnd->mDemolishUp);
-        if (isAnimInited(&wnd->mDemolishDown.mAnim))
-            ListObject(&wnd->mDemolishDown);
+        for (int i = 0; i < 2; ++i)
+            if (wnd->HasDemolishAnim(i))
+                ListObject(wnd->GetDemolishAnim(i));
+    }
+    if (!hidden)
+    {
+        for (int i = 0; i < MAP_SERVICE_PIECES_MAX; ++i)
+        {
+            cMapObject* piece = wnd->GetPiece(i);
+            if (!piece)
+                break;
+            ListObject(piece);
+        }
     }
     const int parked = wnd->GetParkedCarsCount(building->mParkedCars);
     for (int i = 0; i < parked; ++i)

@@ -3,11 +3,13 @@
 
 #include "map/map.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "buildings/building.h"
 #include "buildings/buildingwnd.h"
 #include "buildings/buildfactory.h"
+#include "buildings/buildingservices.h"
 #include "buildings/client.h"
 #include "engine/core/ini.h"
 #include "engine/core/log.h"
@@ -34,15 +36,6 @@ static bool isStrictlyInRect(const sPoint& p, const sBoundRect& r)
     return r.mLeft < p.x && p.x < r.mRight && r.mTop < p.y && p.y < r.mBottom;
 }
 
-// The window's hit test: its body, unless the building is planned or under construction.
-static bool windowHit(const cBuildingWnd* wnd, const cBuilding* building, const sPoint& world, bool)
-{
-    if (building->mState == BUILDING_STATE_CONSTRUCTION || building->mState == BUILDING_STATE_PLANNED)
-        return false;
-    const sBoundRect& r = wnd->mBoundRect;
-    return r.mLeft <= world.x && world.x <= r.mRight && r.mTop <= world.y && world.y <= r.mBottom;
-}
-
 static bool isForSale(const cBuilding* b)
 {
     return !b->mOwner && !b->mIsHidden && b->mState == BUILDING_STATE_GROUND;
@@ -61,7 +54,7 @@ bool cMap::PickBuilding(const sPoint& screen, cBuilding** out, bool precise)
     {
         if (!b || !CHECK_TEXT(b->mBuildingWnd != 0, "cBuilding::mBuildingWnd != 0"))
             continue;
-        if (!windowHit(b->mBuildingWnd, b, world, precise))
+        if (!b->mBuildingWnd->HitTest(world, precise))
             continue;
         if (!precise || (b->mType != 0 && (isSignShown(b) || b->mIsClientWaitCar)))
         {
@@ -120,7 +113,7 @@ bool cMap::HoverPass1(const sPoint& world)
     {
         if (!b || !b->mBuildingWnd)
             continue;
-        if (found || !windowHit(b->mBuildingWnd, b, world, true) || (b->mIsHidden && b->mType != 9))
+        if (found || !b->mBuildingWnd->HitTest(world, true) || (b->mIsHidden && b->mType != 9))
         {
             b->SetHover(false);
             continue;
@@ -153,7 +146,7 @@ bool cMap::HoverPass2(const sPoint& world)
         const cBuildingWnd* wnd = b->mBuildingWnd;
         const bool inRect = b->mState != BUILDING_STATE_CONSTRUCTION && b->mState != BUILDING_STATE_PLANNED &&
                             isStrictlyInRect(world, wnd->mBoundRect);
-        const bool pointed = inRect;
+        const bool pointed = isPointInQuad(world, wnd->GetBoundQuad()) || inRect;
         if (!found && pointed && isForSale(b))
         {
             found = true;
@@ -189,13 +182,28 @@ sPoint cMap::GetBuildingScreenPos(const cBuilding* building) const
     return {p.x - mView.mCameraX + mView.mX, p.y - mView.mCameraY + mView.mY};
 }
 
-void cMap::DrawBuildingOverlays(const sView&)
+void cMap::DrawBuildingOverlays(const sView& view)
 {
     for (size_t i = 0; i < mBuildings.size(); ++i)
     {
         cBuilding* b = mBuildings[i];
         if (!CHECK_TEXT(b != 0, "mBuildings[ building ] != 0") || !b->mBuildingWnd)
             continue;
+        cBuildingWnd* wnd = b->mBuildingWnd;
+        if (!isOnScreen(view, wnd->mSize, wnd->mPos))
+            continue;
+        for (int kind = 0; kind < MAP_BUTTONS_MAX; ++kind)
+        {
+            sPoint pos;
+            sPoint size;
+            if (!wnd->GetButton(kind, pos, size) || !isOnScreen(view, size, pos))
+                continue;
+            // Kept on the map image sideways and at the top.
+            pos.x = std::min(std::max(pos.x, size.x / 2), mMapWidth - size.x / 2);
+            pos.y = std::max(pos.y, size.y / 2);
+            wnd->DrawButton(kind, worldToScreen(pos, view));
+        }
+        wnd->DrawSigns(worldToScreen(wnd->mPos, view));
     }
 }
 
@@ -246,6 +254,29 @@ void cMap::ExportNodes()
 
 int cMap::DeveloperKey(int key, int position)
 {
+    int cx = -1;
+    int cy = -1;
+    GetGameCursorPos(cx, cy);
+    cBuilding* building = nullptr;
+    if (GetDebugFlag(DF_map_MoveBuilding))
+    {
+        if (PickBuilding({cx, cy}, &building, false) && building->mBuildingWnd)
+            building->mBuildingWnd->Move(keyToDirection(key));
+        if (key == MAP_KEY_SPACE)
+            ExportNodes();
+        return 0;
+    }
+    if (GetDebugFlag(DF_map_MoveService))
+    {
+        if (key >= '1' && key <= '9')
+            cBuildingWnd::SelectServiceGfx(key - '1');
+        if (!PickBuilding({cx, cy}, &building, false) || !building->mBuildingWnd)
+            return UIWnd::OnKeyDown(key, position);
+        building->mBuildingWnd->UpdateServicesGfx(keyToDirection(key));
+        if (key == MAP_KEY_SPACE && building->mBuildingWnd->GetServicesGfx())
+            building->mBuildingWnd->GetServicesGfx()->SavePositions();
+        return 0;
+    }
     return UIWnd::OnKeyDown(key, position);
 }
 

@@ -49,8 +49,7 @@ void cMap::AttachBuildingWnd(cBuildingWnd* wnd, cBuilding* building)
 {
     if (!ASSERT(wnd != 0) || !building)
         return;
-    // The bound quad comes with the window's map operations; until then its bound rectangle
-    // alone answers the hit tests.
+    cBuildingWnd::SetBoundQuad(mMapOY, getGroundBoundSize(building->mGroundType), wnd, mMapOX);
     building->SetBuildingWnd(wnd);
     wnd->SetBuilding(building);
 }

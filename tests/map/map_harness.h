@@ -33,27 +33,47 @@ constexpr const char* FIXTURE_MAPS_FILE = "fixtures/levels/maps.csv";
 constexpr int LEVEL_TESTQUARTER = 0;
 constexpr int LEVEL_MICRO = 1;
 
+// Frees what the loading stages made, once, when the whole program ends.
+class cMapTablesEnvironment : public ::testing::Environment {
+public:
+    void TearDown() override
+    {
+        clearPrototypes();
+        freeAnimations();
+        iniFreeAll();
+        if (mOwnsScreen)
+            grDone();
+    }
+    bool mOwnsScreen = false;
+};
+
 class MapHarness : public ::testing::Test {
 protected:
+    // The tables load once per process: the loaders append, so a second load would double them.
     static void SetUpTestSuite()
     {
         std::vector<char> cwd(4096);
         sOldCwd() = getcwd(cwd.data(), cwd.size()) ? cwd.data() : "";
         ASSERT_EQ(chdir(QUARTER_BUILD_DIR), 0);
-        sOwnsScreen() = grGetScreen() == nullptr;
-        if (sOwnsScreen())
+        static bool loaded = false;
+        if (loaded)
+            return;
+        loaded = true;
+        auto* environment = new cMapTablesEnvironment;
+        ::testing::AddGlobalTestEnvironment(environment);
+        environment->mOwnsScreen = grGetScreen() == nullptr;
+        if (environment->mOwnsScreen)
             grInit(1024, 768, 32, 0);
         iniFreeAll();
-        for (int stage = 1; stage <= 5; ++stage)
+        for (int stage = 1; stage <= 4; ++stage)
             gameLoadStage(stage);
+        // Stage 5's share the map needs (its menu pictures would outlive a screen closed here).
+        cBuilding::LoadBalance();
+        cMap::InitStatics();
     }
     static void TearDownTestSuite()
     {
-        clearPrototypes();
-        freeAnimations();
         iniFreeAll();
-        if (sOwnsScreen())
-            grDone();
         if (!sOldCwd().empty()) {
             EXPECT_EQ(chdir(sOldCwd().c_str()), 0);
         }
@@ -117,11 +137,6 @@ protected:
     {
         static std::string cwd;
         return cwd;
-    }
-    static bool& sOwnsScreen()
-    {
-        static bool owns = false;
-        return owns;
     }
 
     // The nodes of a type in road order.
