@@ -208,6 +208,10 @@ public:
     float GetSignScale() const;
     // Not hidden, nobody's, no client, an empty plot.
     bool IsForSale() const;
+    // Where the board of the plot stands (its centre), world pixels.
+    sPoint SignCenter() const;
+    // The ground sign object stands at the board; the shared pictures give its size.
+    void PlaceGroundSign();
     // The for-sale board or the garbage sign (through the ground sign object).
     void DrawGroundSign(const sPoint& screen);
 

@@ -45,6 +45,8 @@ void drawShared(int gfx, const sPoint& at, float scale, int alpha)
     if (!shared || !shared->Sprite())
         return;
     cAnimation anim = *shared;
+    // Buttons and signs are placed by their centre and pulse around it.
+    anim.Set(ANIM_CENTERED, true);
     anim.SetAlpha(alpha < 0 ? 0 : alpha > 255 ? 255 : alpha);
     anim.mStyle = ANIM_STYLE_ALPHA;
     drawAnim(at, sVec2{scale, scale}, &anim);
@@ -56,6 +58,7 @@ void drawSharedFrame(int gfx, const sPoint& at, float scale, int frame, const sC
     if (!shared || !shared->Sprite())
         return;
     cAnimation anim = *shared;
+    anim.Set(ANIM_CENTERED, true);
     anim.mStyle = STYLE_TINT;
     anim.mColor = rgb(colour);
     anim.SetAlpha(colour.mAlpha);
@@ -163,7 +166,7 @@ bool cBuildingWnd::GetButton(int kind, sPoint& pos, sPoint& size)
     switch (kind) {
     case BUTTON_CLIENT_WISH:
         size = spriteSize(GetGfx(GFX_FOR_SALE));
-        pos = plus(mPos, mForSaleDelta);
+        pos = SignCenter();
         break;
     case BUTTON_RENT:
         size = spriteSize(GetGfx(GFX_RENT));
@@ -220,6 +223,7 @@ void cBuildingWnd::DrawButton(int kind, const sPoint& screen)
         drawShared(GFX_CLOUD_PAD, screen, scale, WishAlpha());
         if (cAnimation* tool = GetToolAnim(WORK_ICON_REPAIR)) {
             cAnimation anim = *tool;
+            anim.Set(ANIM_CENTERED, true);
             drawAnim(screen, sVec2{scale, scale}, &anim);
         }
         break;
@@ -275,12 +279,20 @@ void cBuildingWnd::DrawBuildBar(const sPoint& screen)
                                                             : mWorkIconScaleUp.mValue;
         const sPoint bar = spriteSize(empty);
         cAnimation anim = *tool;
+        anim.Set(ANIM_CENTERED, true);
         drawAnim(sPoint{screen.x - bar.x / 2, screen.y}, sVec2{iconScale, iconScale}, &anim);
     }
 }
 
 // ---------------------------------------------------------------------------------------------
 // Signs over everything and in the depth order
+
+// The for-sale delta places the board's top-left corner.
+sPoint cBuildingWnd::SignCenter() const
+{
+    const sPoint size = spriteSize(GetGfx(GFX_FOR_SALE));
+    return sPoint{mPos.x + mForSaleDelta.x + size.x / 2, mPos.y + mForSaleDelta.y + size.y / 2};
+}
 
 bool cBuildingWnd::IsForSale() const
 {
@@ -311,15 +323,17 @@ void cBuildingWnd::DrawGroundSign(const sPoint& screen)
 void cBuildingWnd::DrawSigns(const sPoint& screen)
 {
     if (IsForSale() && GetSignAlpha() > 0) {
-        const sPoint board{screen.x + mForSaleDelta.x, screen.y + mForSaleDelta.y};
+        const sPoint center = SignCenter();
+        const sPoint board{screen.x + center.x - mPos.x, screen.y + center.y - mPos.y};
         const sPoint size = spriteSize(GetGfx(GFX_FOR_SALE));
-        if (gb_MenuSmallFont) {
+        if (gb_MenuSmallFont)
             grTextW(gb_MenuSmallFont, board.x, board.y - size.y / 2 - 15, translationGet(iniCache(), "#FOR_SALE"), 1, 0, 1);
-        }
-        drawCost(sPoint{board.x, board.y + size.y / 2 + 5}, mBuilding->GetPrice());
+        // An empty plot sells at its ground's cost.
+        drawCost(sPoint{board.x, board.y + size.y / 2 + 5}, mBuilding->mGroundCost);
     }
+    // The mark stands on the plot's map point.
     if (mIsPulse)
-        drawShared(GFX_GALKA, screen, GetPulseScale(), 255);
+        drawShared(GFX_GALKA, plus(screen, mMapDelta), GetPulseScale(), 255);
 }
 
 // ---------------------------------------------------------------------------------------------

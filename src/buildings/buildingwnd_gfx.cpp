@@ -70,8 +70,13 @@ void cBuildingWnd::InitGround()
         picture->SetPos(mPos);
     mState = WND_STATE_GROUND;
     CreateServicesGfx();
+    PlaceGroundSign();
+}
+
+void cBuildingWnd::PlaceGroundSign()
+{
     mGroundSign.mSize = frameSize(GetGfx(GFX_FOR_SALE) ? *GetGfx(GFX_FOR_SALE) : cAnimation{});
-    mGroundSign.SetPos(plus(mPos, mForSaleDelta));
+    mGroundSign.SetPos(SignCenter());
 }
 
 void cBuildingWnd::SetGroundAnims(const sPoint& frameDelta, const cAnimation* frame, const cAnimation* place,
@@ -81,7 +86,7 @@ void cBuildingWnd::SetGroundAnims(const sPoint& frameDelta, const cAnimation* fr
     setPicture(mFrame, frame, plus(mPos, frameDelta));
     setPicture(mPlace, place, mPos);
     setPicture(mGrid, grid, mPos);
-    mSize = sPoint{std::max(mFrame.mSize.x, mPlace.mSize.x), std::max(mFrame.mSize.y, mPlace.mSize.y)};
+    mSize = sPoint{2 * std::max(mFrame.mSize.x, mPlace.mSize.x), 2 * std::max(mFrame.mSize.y, mPlace.mSize.y)};
 }
 
 void cBuildingWnd::SetDemolishAnims(const cAnimation* up, const cAnimation* down, const sPoint& upDelta,
@@ -97,9 +102,10 @@ void cBuildingWnd::SetNormalAnim(const cAnimation* normal, const cAnimation* bot
     ASSERT(normal != 0);
     setPicture(mNormal, normal, mPos);
     setPicture(mConstruction, construction, mPos);
-    // The map's on-screen test boxes the window by its largest picture.
-    mSize = sPoint{std::max({mNormal.mSize.x, mConstruction.mSize.x, mSize.x}),
-                   std::max({mNormal.mSize.y, mConstruction.mSize.y, mSize.y})};
+    // The map's on-screen box is centred on mPos while the pictures hang right and down from it:
+    // twice the largest picture covers them.
+    mSize = sPoint{std::max({2 * mNormal.mSize.x, 2 * mConstruction.mSize.x, mSize.x}),
+                   std::max({2 * mNormal.mSize.y, 2 * mConstruction.mSize.y, mSize.y})};
     mBottom.mBottom = bottom ? *bottom : cAnimation{};
     mBottom.mBottom2 = bottom2 ? *bottom2 : cAnimation{};
     mBottom.mBottom2Delta = bottom2Delta;
@@ -180,8 +186,7 @@ void cBuildingWnd::CopyGfxFrom(const cBuildingWnd& other)
     mBottom.mOrigin = other.mBottom.mOrigin;
     mBottom.SetPos(plus(to, minus(other.mBottom.mPos, from)));
     mGarbageAnim = other.mGarbageAnim;
-    mGroundSign.mSize = frameSize(GetGfx(GFX_FOR_SALE) ? *GetGfx(GFX_FOR_SALE) : cAnimation{});
-    mGroundSign.SetPos(plus(mPos, mForSaleDelta));
+    PlaceGroundSign();
     if (mServicesGfx)
         mServicesGfx->SetOrigin(plus(mPos, mMapDelta));
     for (int i = 0; i < other.mAnimGfxAmount; ++i)
@@ -206,7 +211,7 @@ void cBuildingWnd::SetPos(const sPoint& pos)
         movePicture(*car, by);
     mBoundRect = {mBoundRect.mLeft + by.x, mBoundRect.mTop + by.y, mBoundRect.mRight + by.x,
                   mBoundRect.mBottom + by.y};
-    mGroundSign.SetPos(plus(mPos, mForSaleDelta));
+    PlaceGroundSign();
     if (mServicesGfx)
         mServicesGfx->SetOrigin(plus(mPos, mMapDelta));
 }

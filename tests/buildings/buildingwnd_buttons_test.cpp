@@ -159,8 +159,9 @@ TEST_F(BuildingWndButtons, ButtonsSitAtTheirOffsetsWithTheirSpritesSizes)
     EXPECT_EQ(pos, (sPoint{300 + repair.x, 200 + repair.y}));
     EXPECT_EQ(size, SizeOf(GFX_CLOUD_PAD));
     ASSERT_TRUE(wnd.GetButton(BUTTON_CLIENT_WISH, pos, size));
-    EXPECT_EQ(pos, (sPoint{291, 204}));
+    // The delta places the board's corner; the button is its centre.
     EXPECT_EQ(size, SizeOf(GFX_FOR_SALE));
+    EXPECT_EQ(pos, (sPoint{291 + size.x / 2, 204 + size.y / 2}));
     // The rent button stands above the roof; the clouds 20 left and 15 up of it.
     sPoint rent, cloud, cloudSize;
     ASSERT_TRUE(wnd.GetButton(BUTTON_RENT, rent, size));
