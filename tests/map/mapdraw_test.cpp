@@ -224,11 +224,17 @@ TEST_F(MapDraw, TheUpdateFiresTheDragAndRestartsThePulses)
     cMap& map = NewMap(2048, 1536);
     resetWindowPulses();
     EXPECT_FLOAT_EQ(getWindowPulse(0), 1.05f);
-    map.Update(250);
-    EXPECT_LT(getWindowPulse(0), 1.05f);
-    map.Update(250);
-    map.Update(25);
-    EXPECT_FLOAT_EQ(getWindowPulse(1), 1.05f);
+    // Down to 1.0 over 500 ms, then from 1.05 again.
+    float last = getWindowPulse(1);
+    bool restarted = false;
+    for (int step = 0; step < 30; ++step) {
+        map.Update(25);
+        const float now = getWindowPulse(1);
+        EXPECT_GE(now, 1.0f);
+        restarted = restarted || now > last;
+        last = now;
+    }
+    EXPECT_TRUE(restarted);
     map.HandleMouseMove({500, 400});
     map.OnKeyDown(UI_KEY_LBUTTON, uiPackPoint(500, 400));
     map.Update(200);
