@@ -16,7 +16,6 @@
 #include "engine/core/report.h"
 #include "engine/gfx/blit.h"
 #include "engine/gfx/font.h"
-#include "engine/snd/snd.h"
 #include "framework/events.h"
 #include "framework/geometry.h"
 #include "framework/mapevents.h"
@@ -155,7 +154,7 @@ bool cMap::HoverPass2(const sPoint& world)
                 SelectBuilding(b);
                 const int x = GetBuildingScreenPos(b).x;
                 if (0 <= x && x <= 1024)
-                    sndPlayEx(FOR_SALE_SOUND, 0, -1.0f, getSoundPan(x), -1.0f);
+                    playSoundAt(x, FOR_SALE_SOUND);
             }
             continue;
         }

@@ -16,6 +16,7 @@
 #include "buildings/owner.h"
 #include "engine/core/ini.h"
 #include "engine/gfx/display.h"
+#include "engine/snd/snd.h"
 #include "framework/animationmanager.h"
 #include "framework/mapevents.h"
 #include "map/decor.h"
@@ -40,6 +41,8 @@ public:
     {
         clearPrototypes();
         freeAnimations();
+        sndDone(); // the sounds the hover played
+
         iniFreeAll();
         if (mOwnsScreen)
             grDone();
@@ -158,6 +161,15 @@ protected:
             if (road.GetNode(int(i)).mType == type)
                 out.push_back(int(i));
         return out;
+    }
+    // The i-th plot (a building of no type) in the map's order; the specials come first.
+    cBuilding* Plot(int i) const
+    {
+        for (cBuilding* b : mMap->mBuildings)
+            if (b->mType == BUILDING_NONE && i-- == 0)
+                return b;
+        ADD_FAILURE() << "no plot " << i;
+        return mMap->mBuildings.at(0);
     }
     // The building standing on a node, or null.
     cBuilding* BuildingAt(int node) const

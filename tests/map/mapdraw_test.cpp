@@ -105,7 +105,7 @@ TEST(MapDrawOrder, PredicateTable)
 TEST_F(MapDraw, EqualPointsKeepTheListsOrderAndLayersWin)
 {
     cMap& map = LoadLevel(LEVEL_TESTQUARTER);
-    cBuilding* plot = map.mBuildings[0];
+    cBuilding* plot = Plot(0);
     const sPoint at = plot->mBuildingWnd->mPos;
     const sPoint origin = plot->mBuildingWnd->mOrigin;
     const sPoint same{at.x + origin.x, at.y + origin.y};
@@ -141,8 +141,8 @@ TEST_F(MapDraw, AnObjectLargerThanTheViewWithNoCornerInsideIsNotDrawn)
 TEST_F(MapDraw, AHiddenBuildingListsItsWindowOnly)
 {
     cMap& map = LoadLevel(LEVEL_TESTQUARTER);
-    cBuilding* plot = map.mBuildings[0];
-    cBuilding* shown = map.mBuildings[1];
+    cBuilding* plot = Plot(0);
+    cBuilding* shown = Plot(1);
     plot->SetHidden(true);
     map.Draw();
     EXPECT_TRUE(Listed(plot->mBuildingWnd));
