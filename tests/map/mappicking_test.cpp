@@ -4,6 +4,9 @@
 #include "map/map_harness.h"
 
 #include "buildings/client.h"
+
+#include <cstdio>
+#include <filesystem>
 #include "shell/gamecursor.h"
 #include "support/draw_recorder.h"
 #include "support/sound_recorder.h"
@@ -157,6 +160,44 @@ TEST_F(MapPicking, TheScreenPointOfABuildingFollowsTheCamera)
     map.mView.mCameraX = 10;
     map.mView.mCameraY = 4;
     EXPECT_EQ(map.GetBuildingScreenPos(b), (sPoint{p.x - 10, p.y - 4}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MapPicking, TheMovingKeysMoveTheBuildingUnderTheCursorAndExportItsNode)
+{
+    cMap& map = LoadLevel(LEVEL_TESTQUARTER);
+    const std::string dir = ::testing::TempDir() + "mappicking_export";
+    std::filesystem::create_directories(dir);
+    const std::string road = dir + "/road.ini";
+    std::filesystem::remove(road + ".export.ini");
+    map.SetNodesFile(road.c_str());
+    SetFlag(DF_map_MoveBuilding, true);
+    CreateGameCursor();
+    ShowGameCursor(true);
+    cBuilding* b = Plot(0);
+    SetGameCursorPos(Packed(Over(b)));
+    const sPoint before = b->mBuildingWnd->mPos;
+    const int offScreen = Packed({MAP_OFFSCREEN_POINT, MAP_OFFSCREEN_POINT});
+    map.OnKeyDown(39, offScreen);
+    map.OnKeyDown(40, offScreen);
+    EXPECT_EQ(b->mBuildingWnd->mPos, (sPoint{before.x + 1, before.y + 1}));
+    // The camera stays: the arrows belong to the moving tool now.
+    EXPECT_EQ(map.mView.mCameraX, 0);
+    EXPECT_EQ(map.mView.mCameraY, 0);
+    map.OnKeyDown(32, offScreen);
+    DestroyGameCursor();
+    const std::string file = road + ".export.ini";
+    ASSERT_TRUE(std::filesystem::exists(file));
+    char section[32];
+    snprintf(section, sizeof section, "Node%d", b->mNode);
+    const sPoint delta = getGroundMapDelta(b->mGroundType);
+    EXPECT_EQ(iniGetInt(file.c_str(), section, "x"), delta.x + before.x + 1);
+    EXPECT_EQ(iniGetInt(file.c_str(), section, "y"), delta.y + before.y + 1);
+    iniFreeAll();
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace
