@@ -13,7 +13,7 @@ void sBuildingBottom::SetPos(const sPoint& pos)
 
 void sBuildingBottom::Draw(const sPoint& screen)
 {
-    drawAnim(screen, NATURAL_SCALE, &mBottom);
+    drawAnim(sPoint{screen.x, screen.y + mShiftY}, NATURAL_SCALE, &mBottom);
     if (mBottom2.Sprite())
         drawAnim(sPoint{screen.x + mBottom2Delta.x, screen.y + mBottom2Delta.y}, NATURAL_SCALE, &mBottom2);
     if (mMark && mMark->Sprite()) {

@@ -17,6 +17,7 @@ struct sBuildingBottom : public cMapObject {
     cAnimation mBottom;
     cAnimation mBottom2;
     sPoint mBottom2Delta;
+    int mShiftY = 0;                   // the warehouse's bottom lies lower
     const cAnimation* mMark = nullptr; // not owned; drawn at mMarkScale
     float mMarkScale = 1.0f;
 };

@@ -5,6 +5,13 @@
 #include "buildings/buildingservices.h"
 #include "engine/core/report.h"
 
+namespace {
+
+constexpr int WAREHOUSE_TYPE = 10;
+constexpr int WAREHOUSE_BOTTOM_SHIFT = 40;
+
+} // namespace
+
 bool cBuildingWnd::mIsPaused = false;
 int cBuildingWnd::mSelectedServiceGfx = 0;
 
@@ -46,6 +53,7 @@ void cBuildingWnd::PlanBuild(int type)
     ASSERT(isBuildingDBG( type ));
     mType = type;
     mState = WND_STATE_PLANNED;
+    mBottom.mShiftY = type == WAREHOUSE_TYPE ? WAREHOUSE_BOTTOM_SHIFT : 0;
     // A plot made before its type is known gets its pieces' holder now.
     CreateServicesGfx();
 }

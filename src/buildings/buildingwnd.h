@@ -1,9 +1,10 @@
 #pragma once
 // The window that shows one plot and its building: its pictures (ground, construction, the
 // finished building with its gate, demolition, extra parts and parked cars), its visual state, the
-// work icon over it, the pulse, the order-key sign, the hover marks, the rent circle and which
-// services it shows. The building drives it through the setters below; the building factory gives
-// it its pictures.
+// service pieces, the buttons and signs over it, the pulse, the rent circle and the fade of a
+// building without power or water. The building drives it through the setters below; the building
+// factory gives it its pictures; the map draws it, its bottom, its ground sign and its pieces in
+// depth order, then its buttons and signs over everything.
 
 #include <vector>
 
@@ -127,16 +128,18 @@ public:
     // A shared picture; null before LoadGfx or for a name the registry lacks.
     static cAnimation* GetGfx(int index);
     static cAnimation* GetToolAnim(int icon);
+
     ~cBuildingWnd() override;
     // It owns its child objects: copies go through CopyGfxFrom.
     cBuildingWnd(const cBuildingWnd&) = delete;
     cBuildingWnd& operator=(const cBuildingWnd&) = delete;
 
-    // Moves the window with every picture, extra part and parked car.
+    // Moves the window with every picture, extra part, parked car, its sign and its pieces.
     void SetPos(const sPoint& pos) override;
-    // The pictures of the visual state at the window's screen point.
+    // The body of the visual state at the window's screen point (signs and buttons draw apart).
     void Draw(const sPoint& screen) override;
-    // Advances the pictures of the visual state, the gate, the extra parts and the parked cars.
+    // Once a frame: the board's fade, the rent pulse, the pictures, the pieces, the pulses, the
+    // wish cloud and the supply fade. Nothing while paused.
     int Update(int ms) override;
 
     // Set-up (buildingwnd_gfx.cpp). Every animation is copied; a null one is none.
@@ -309,6 +312,9 @@ public:
     sGroundSign mGroundSign;
     cAnimation mGarbageAnim;
     sPoint mBoundQuad[4];
+    // The extra parts, owned; the map reads them for its draw list (AddAnimGfx fills them).
+    cMapAnimObject* mAnimGfx[ANIM_GFX_MAX] = {};
+    int mAnimGfxAmount = 0;
 
 private:
     void DeleteChildren();
@@ -319,6 +325,7 @@ private:
     bool IsButtonShown(int kind) const;
     sPoint RoofPoint(const sPoint& size) const;
     static void UpdateSharedBlink(int dt);
+    static float SharedBlinkValue();
     void UpdatePulses(int ms);
     void ApplySupplyAlpha();
     void DrawRent(const sPoint& screen, float scale);
@@ -336,7 +343,5 @@ private:
 
     cBuildingServicesGfx* mServicesGfx = nullptr;
 
-    cMapAnimObject* mAnimGfx[ANIM_GFX_MAX] = {};
-    int mAnimGfxAmount = 0;
     std::vector<cMapAnimObject*> mParkedCars;
 };

@@ -15,6 +15,7 @@
 #include "engine/gfx/font.h"
 #include "engine/gfx/sprite.h"
 #include "framework/geometry.h"
+#include "player/debugflags.h"
 #include "shell/gamefonts.h"
 #include "tables/servicesmanager.h"
 
@@ -147,7 +148,7 @@ bool cBuildingWnd::IsButtonShown(int kind) const
     case BUTTON_RENT:
         return b->mIsRentReady != 0;
     case BUTTON_UPGRADE_WISH:
-        return client && client->mWish == ASK_UPGRADE && b->GetNextUpgradeLevel() != SERVICE_NONE;
+        return client && client->mWish == ASK_UPGRADE;
     case BUTTON_RESOURCE_WISH:
         return client && client->HasResourceWish();
     case BUTTON_BUILD_BAR:
@@ -380,6 +381,9 @@ void cBuildingWnd::SetBoundQuad(const sVec2& oy, const sPoint& groundBoundSize, 
 
 void cBuildingWnd::Move(const sPoint& direction)
 {
+    // A placement tool only.
+    if (!GetDebugFlag(DF_map_MoveBuilding))
+        return;
     SetPos(plus(mPos, direction));
     for (sPoint& corner : mBoundQuad)
         corner = plus(corner, direction);

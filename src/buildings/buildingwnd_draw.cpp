@@ -13,34 +13,16 @@
 
 namespace {
 
-constexpr int DF_ENTER_MARK = 5;
 constexpr uint32_t ENTER_MARK_COLOUR = 0xC8FFFF00; // alpha 200, yellow
 constexpr int ENTER_MARK_HALF = 2;
 
-// The blink every wish cloud past its time shares: 255 to 0 and back.
-cValueTimer& sharedBlink()
-{
-    static cValueTimer blink;
-    return blink;
-}
-
 } // namespace
-
-void cBuildingWnd::UpdateSharedBlink(int dt)
-{
-    cValueTimer& blink = sharedBlink();
-    if (blink.mIsStopped) {
-        blink.Set(WISH_BLINK_TIME, 255.0f, 0.0f, true);
-        blink.mIsReverse = true;
-    }
-    blink.Update(dt);
-}
 
 int cBuildingWnd::WishAlpha() const
 {
     if (!mIsWishBlink)
         return 255;
-    const int alpha = int(std::lround(sharedBlink().mValue));
+    const int alpha = int(std::lround(SharedBlinkValue()));
     return alpha < 0 ? 0 : alpha > 255 ? 255 : alpha;
 }
 
@@ -72,10 +54,11 @@ void cBuildingWnd::Draw(const sPoint& screen)
         DrawPicture(screen, mNormal);
         if (isAnimInited(&mGateAnim.mAnim))
             DrawPicture(screen, mGateAnim);
-        if (GetDebugFlag(DF_ENTER_MARK) && isBuildingDBG(mType)) {
+        // The enter shift is taken from the plot's map point.
+        if (GetDebugFlag(DF_building_ShowEnter) && isBuildingDBG(mType)) {
             const sPoint enter = getBuildingEnterShift(mType);
-            const int x = screen.x + enter.x, y = screen.y + enter.y;
-            grFillRect(x - ENTER_MARK_HALF, y - ENTER_MARK_HALF, x + ENTER_MARK_HALF, y + ENTER_MARK_HALF,
+            const int x = screen.x + mMapDelta.x + enter.x, y = screen.y + mMapDelta.y + enter.y;
+            grFillRect(x - ENTER_MARK_HALF, y - ENTER_MARK_HALF, x + ENTER_MARK_HALF + 1, y + ENTER_MARK_HALF + 1,
                        ENTER_MARK_COLOUR);
         }
         break;
@@ -249,4 +232,5 @@ void cBuildingWnd::ApplySupplyAlpha()
         apply(*car);
     if (mServicesGfx)
         mServicesGfx->SetAlpha(alpha);
+    mColor.mAlpha = uint8_t(alpha);
 }

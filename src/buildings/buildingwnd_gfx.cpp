@@ -182,6 +182,7 @@ void cBuildingWnd::CopyGfxFrom(const cBuildingWnd& other)
     mBottom.mBottom = other.mBottom.mBottom;
     mBottom.mBottom2 = other.mBottom.mBottom2;
     mBottom.mBottom2Delta = other.mBottom.mBottom2Delta;
+    mBottom.mShiftY = other.mBottom.mShiftY;
     mBottom.mSize = other.mBottom.mSize;
     mBottom.mOrigin = other.mBottom.mOrigin;
     mBottom.SetPos(plus(to, minus(other.mBottom.mPos, from)));

@@ -36,6 +36,13 @@ sSharedGfx& shared()
     return gfx;
 }
 
+// The blink every wish cloud past its time shares: 255 to 0 and back.
+cValueTimer& sharedBlink()
+{
+    static cValueTimer blink;
+    return blink;
+}
+
 } // namespace
 
 int cBuildingWnd::mAskScalePeriod = 400;
@@ -106,4 +113,19 @@ cAnimation* cBuildingWnd::GetToolAnim(int icon)
     if (icon < 0 || icon >= TOOL_ANIMS_MAX || !shared().mHasTool[icon])
         return nullptr;
     return &shared().mTools[icon];
+}
+
+void cBuildingWnd::UpdateSharedBlink(int dt)
+{
+    cValueTimer& blink = sharedBlink();
+    if (blink.mIsStopped) {
+        blink.Set(WISH_BLINK_TIME, 255.0f, 0.0f, true);
+        blink.mIsReverse = true;
+    }
+    blink.Update(dt);
+}
+
+float cBuildingWnd::SharedBlinkValue()
+{
+    return sharedBlink().mIsStopped ? 255.0f : sharedBlink().mValue;
 }

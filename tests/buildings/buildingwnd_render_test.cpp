@@ -16,6 +16,7 @@
 
 #include "buildings/buildfactory.h"
 #include "buildings/building.h"
+#include "buildings/buildingservices.h"
 #include "buildings/buildingwnd.h"
 #include "buildings/client.h"
 #include "engine/core/ini.h"
@@ -169,6 +170,24 @@ TEST_F(BuildingWndRender, LoadingStageFiveGivesTheSharedPicturesWithoutAReport)
         EXPECT_EQ(cBuildingWnd::GetToolAnim(i)->mTime, 0) << i;
     }
     EXPECT_EQ(cBuildingWnd::mResourceNotEnoughOpacity, 110);
+}
+
+// The factory moves the service pieces to the window's position plus the type's map delta.
+TEST_F(BuildingWndRender, AShippedHousesPiecesStandFromItsMapPoint)
+{
+    auto b = Built(HOUSE2);
+    cBuildingWnd& wnd = *b->GetBuildingWnd();
+    wnd.InstallServiceGfx(1, true);
+    ASSERT_NE(wnd.GetServicesGfx(), nullptr);
+    ASSERT_GT(wnd.GetServicesGfx()->GetPiecesCount(), 0);
+    const cBuildingServicesGfx::sService* piece = wnd.GetServicesGfx()->GetPiece(0);
+    const sPoint delta = getBuildingMapDelta(HOUSE2);
+    EXPECT_EQ(piece->mPos, (sPoint{wnd.mPos.x + delta.x + piece->mIniPos.x, wnd.mPos.y + delta.y + piece->mIniPos.y}));
+    EXPECT_EQ(wnd.mPos, (sPoint{MAP_POINT.x - getGroundMapDelta(getBuildingGroundType(HOUSE2)).x,
+                                MAP_POINT.y - getGroundMapDelta(getBuildingGroundType(HOUSE2)).y}));
+    // The map's on-screen box, centred on the window's point, covers the building.
+    EXPECT_GE(wnd.mSize.x, 2 * wnd.mNormal.mSize.x);
+    EXPECT_GE(wnd.mSize.y, 2 * wnd.mNormal.mSize.y);
 }
 
 struct sScene {

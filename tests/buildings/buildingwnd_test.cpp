@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "buildings/building_fixture.h"
 #include "buildings/buildingservices.h"
 #include "buildings/buildingwnd.h"
+#include "engine/core/ini.h"
+#include "player/debugflags.h"
+#include "support/draw_recorder.h"
 #include "support/report_capture.h"
 
 namespace {
@@ -100,6 +104,105 @@ TEST_F(BuildingWndServices, ServicesAreShownUpgradingInstalledAndRemoved)
     wnd.PlanBuild(19);
     EXPECT_EQ(capture.Exprs(), (std::vector<std::string>{"isServiceDBG( service )", "isServiceDBG( service )",
                                                          "isBuildingDBG( type )"}));
+}
+
+// The pieces stand at their INI positions from the window's map point and move with it; a hidden
+// plot hands none out.
+TEST_F(BuildingWndServices, PiecesStandAtTheMapPointAndMoveWithTheWindow)
+{
+    cBuilding b;
+    AttachWindow(b);
+    cBuildingWnd& wnd = *b.GetBuildingWnd();
+    wnd.mMapDelta = {64, 104};
+    wnd.SetPos({200, 100});
+    Build(b, TYPE_UPGRADE_3);
+    wnd.InstallServiceGfx(1, true);
+    cBuildingServicesGfx* gfx = wnd.GetServicesGfx();
+    ASSERT_NE(gfx, nullptr);
+    ASSERT_GT(gfx->GetPiecesCount(), 0);
+    const cBuildingServicesGfx::sService* piece = gfx->GetPiece(0);
+    EXPECT_EQ(piece->mPos, (sPoint{200 + 64 + piece->mIniPos.x, 100 + 104 + piece->mIniPos.y}));
+    wnd.SetPos({210, 95});
+    EXPECT_EQ(piece->mPos, (sPoint{210 + 64 + piece->mIniPos.x, 95 + 104 + piece->mIniPos.y}));
+    EXPECT_EQ(wnd.GetPiece(0), piece);
+    b.mIsHidden = 1;
+    wnd.Update(25);
+    EXPECT_EQ(wnd.GetPiece(0), nullptr);
+}
+
+class BuildingWndMoving : public BuildingWndServices {
+protected:
+    void TearDown() override { FreeDebugFlags(); }
+    void Flags(const std::string& keys)
+    {
+        const std::string file = makeTempDir("wnd_flags") + "/debug.ini";
+        std::ofstream(file) << "[main]\n" << keys;
+        iniFreeAll();
+        ReloadDebugFlags(file.c_str());
+    }
+};
+
+// The developer keys move the window or its selected piece, only while their flags are on.
+TEST_F(BuildingWndMoving, TheWindowAndItsSelectedPieceMoveOnlyWithTheirFlags)
+{
+    cBuilding b;
+    AttachWindow(b);
+    cBuildingWnd& wnd = *b.GetBuildingWnd();
+    Build(b, TYPE_UPGRADE_3);
+    wnd.InstallServiceGfx(1, true);
+    wnd.InstallServiceGfx(2, true);
+    ASSERT_GE(wnd.GetServicesGfx()->GetPiecesCount(), 2);
+    cBuildingWnd::SetBoundQuad(sVec2{0.0f, 1.0f}, sPoint{10, 10}, &wnd, sVec2{1.0f, 0.0f});
+    const sPoint quad0 = wnd.GetBoundQuad()[0];
+    const sPoint first = wnd.GetServicesGfx()->GetPiece(0)->mPos;
+    const sPoint second = wnd.GetServicesGfx()->GetPiece(1)->mPos;
+
+    Flags("map_MoveDecor=1\n");
+    wnd.Move({1, 0});
+    cBuildingWnd::SelectServiceGfx(1);
+    wnd.UpdateServicesGfx({0, -1});
+    EXPECT_EQ(wnd.mPos, (sPoint{0, 0}));
+    EXPECT_EQ(wnd.GetServicesGfx()->GetPiece(1)->mPos, second);
+
+    Flags("map_MoveService=1\n");
+    wnd.UpdateServicesGfx({0, -1});
+    EXPECT_EQ(wnd.GetServicesGfx()->GetPiece(1)->mPos, (sPoint{second.x, second.y - 1}));
+    EXPECT_EQ(wnd.GetServicesGfx()->GetPiece(0)->mPos, first);
+    wnd.Move({1, 0});
+    EXPECT_EQ(wnd.mPos, (sPoint{0, 0}));
+
+    Flags("map_MoveBuilding=1\n");
+    wnd.Move({-1, 0});
+    EXPECT_EQ(wnd.mPos, (sPoint{-1, 0}));
+    EXPECT_EQ(wnd.GetBoundQuad()[0], (sPoint{quad0.x - 1, quad0.y}));
+    EXPECT_EQ(wnd.GetServicesGfx()->GetPiece(0)->mPos, (sPoint{first.x - 1, first.y}));
+    cBuildingWnd::SelectServiceGfx(0);
+}
+
+// With the developer flag the building's enter point is marked by a small yellow square.
+TEST_F(BuildingWndMoving, TheEnterPointIsMarkedWithItsFlag)
+{
+    cBuilding b;
+    AttachWindow(b);
+    cBuildingWnd& wnd = *b.GetBuildingWnd();
+    Build(b, TYPE_UPGRADE_3);
+    wnd.mMapDelta = {64, 104};
+    const auto fills = [&wnd] {
+        cDrawRecorder rec;
+        wnd.Draw({100, 50});
+        return rec.Fills();
+    };
+    EXPECT_TRUE(fills().empty());
+    Flags("building_ShowEnter=1\n");
+    const std::vector<sDrawRect> marks = fills();
+    ASSERT_EQ(marks.size(), 1u);
+    const sPoint enter = getBuildingEnterShift(TYPE_UPGRADE_3);
+    const int x = 100 + 64 + enter.x, y = 50 + 104 + enter.y;
+    EXPECT_EQ(marks[0].mX1, x - 2);
+    EXPECT_EQ(marks[0].mY1, y - 2);
+    EXPECT_EQ(marks[0].mX2, x + 3);
+    EXPECT_EQ(marks[0].mY2, y + 3);
+    EXPECT_EQ(marks[0].mColor, 0xC8FFFF00u);
 }
 
 // A window whose type names no services script has no pieces' holder and shows nothing.
