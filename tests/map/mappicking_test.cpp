@@ -81,7 +81,9 @@ TEST_F(MapPicking, ARentedBuildingWinsOverThePlotUnderIt)
     // The rented house moved onto the plot's place, listed after it.
     const sPoint to = plot->mBuildingWnd->mPos;
     const sPoint from = rented->mBuildingWnd->mPos;
+    SetFlag(DF_map_MoveBuilding, true);
     rented->mBuildingWnd->Move({to.x - from.x, to.y - from.y});
+    SetFlag(DF_map_MoveBuilding, false);
     cClient client(1, "client");
     rented->mOwner = &mPlayer;
     rented->mClientOwner = &client;
