@@ -72,6 +72,7 @@ protected:
             gameLoadStage(stage);
         // Stage 5's share the map needs (its menu pictures would outlive a screen closed here).
         cBuilding::LoadBalance();
+        cBuildingWnd::LoadGfx();
         cMap::InitStatics();
     }
     static void TearDownTestSuite()

@@ -203,3 +203,31 @@ TEST_F(MapPicking, TheMovingKeysMoveTheBuildingUnderTheCursorAndExportItsNode)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MapPicking, ButtonsAreKeptOnTheImage)
+{
+    cMap& map = LoadLevel(LEVEL_TESTQUARTER);
+    cBuilding* b = Plot(0);
+    const cAnimation* pad = cBuildingWnd::GetGfx(GFX_CLOUD_PAD);
+    ASSERT_TRUE(pad && pad->Sprite());
+    // The repair cloud of a broken plot, its window pushed into the top-left corner.
+    b->mIsBroken = 1;
+    SetFlag(DF_map_MoveBuilding, true);
+    const sPoint at = b->mBuildingWnd->mPos;
+    b->mBuildingWnd->Move({2 - at.x, 2 - at.y});
+    SetFlag(DF_map_MoveBuilding, false);
+    sPoint pos, size;
+    ASSERT_TRUE(b->mBuildingWnd->GetButton(BUTTON_REPAIR, pos, size));
+    ASSERT_LT(pos.y, size.y / 2);
+    cDrawRecorder recorder;
+    map.DrawBuildingOverlays(map.mView);
+    const std::vector<sDrawSprite> clouds = recorder.SpritesOf(pad->Sprite());
+    ASSERT_FALSE(clouds.empty());
+    const sDrawSprite& d = clouds[0];
+    EXPECT_NEAR(d.mX + d.mW / 2, std::max(pos.x, size.x / 2), 1);
+    EXPECT_NEAR(d.mY + d.mH / 2, size.y / 2, 1);
+}
+
+} // namespace
