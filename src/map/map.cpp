@@ -53,10 +53,8 @@ cMap::~cMap()
         delete t;
     mTemplates.clear();
     if (mWeather.mRain.IsActive())
-    {
         mWeather.mRain.Stop();
-        getLayerParticles(0).Clear();
-    }
+    // The lower particle layer holds the rain's drops and this level's sparkles.
     getLayerParticles(0).Clear();
 }
 

@@ -168,7 +168,6 @@ private:
 
     sPoint mLastMouse;
     bool mHasLastMouse = false;
-    bool mIsExportRequested = false;
 
     static sScrollSettings mScroll;
 };
