@@ -12,6 +12,7 @@
 #include "map/mapobjectsmanager.h"
 #include "map/mapsmanager.h"
 #include "tables/playeridle.h"
+#include "map/map.h"
 #include "tables/resourcesmanager.h"
 #include "tables/servicesmanager.h"
 #include "tables/upgradesmanager.h"
@@ -54,6 +55,7 @@ void stage5()
     cClient::LoadBalance();
     cBuildingWnd::LoadGfx();
     UIZeniMenu::LoadClouds();
+    cMap::InitStatics();
 }
 
 } // namespace

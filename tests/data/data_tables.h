@@ -21,6 +21,7 @@ inline const std::vector<std::string> kRequiredFiles = {
     "data/cursor/arrow_up.tga",
     "data/interface/magnifying_normal.tga",
     "data/maps/maps.csv",
+    "data/interface/main.ini",
 };
 
 // Frame strips: frames stacked vertically, so the height must divide by the count.
@@ -120,7 +121,9 @@ inline const std::vector<sBalanceKey> kBalanceKeys = {
     {"rentCircleEmpty", "b", 0}, {"rentCircleEmpty", "alpha", 0}, {"rentCircleMedium", "r", 0},
     {"rentCircleMedium", "g", 0}, {"rentCircleMedium", "b", 0}, {"rentCircleMedium", "alpha", 0},
     {"rentCircleFull", "r", 0}, {"rentCircleFull", "g", 0}, {"rentCircleFull", "b", 0},
-    {"rentCircleFull", "alpha", 0},
+    {"rentCircleFull", "alpha", 0}, {"scroll", "leftMargin", 0}, {"scroll", "rightMargin", 0},
+    {"scroll", "upMargin", 0}, {"scroll", "downMargin", 0}, {"scroll", "mouseScrollVel", 1},
+    {"scroll", "pickedByMousePeriod", 0},
 };
 
 // Images meant to be colour-keyed (opaque art whose near-black pixels are the transparent ones).

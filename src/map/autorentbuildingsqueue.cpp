@@ -1,0 +1,5 @@
+// The automatic rent and repair queue.
+
+#include "map/autorentbuildingsqueue.h"
+
+void cAutoRentBuildingsQueue::Update() {}

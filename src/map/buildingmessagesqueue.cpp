@@ -1,0 +1,5 @@
+// The building messages queue.
+
+#include "map/buildingmessagesqueue.h"
+
+void cBuildingMessagesQueue::Update(int) {}

@@ -1,0 +1,79 @@
+// The developer map view on the shipped level 1: it opens the map, sends passing cars that drive
+// and leave, and refuses a level that is not there.
+
+#include "map/map_harness.h"
+
+#include "map/mapbuilder.h"
+#include "map/mapview.h"
+
+namespace {
+
+class MapView : public MapHarness {
+protected:
+    void TearDown() override
+    {
+        mView.reset();
+        MapHarness::TearDown();
+    }
+    std::unique_ptr<UIMapView> mView = std::make_unique<UIMapView>();
+};
+
+TEST(MapViewLevel, TextsAsTheHudWritesThem)
+{
+    struct sCase {
+        const char* mText;
+        bool mOk;
+        int mLevel, mMission;
+    } cases[] = {{"1-1", true, 0, 0}, {"9-3", true, 8, 2}, {"1-4", false, 0, 0}, {"0-1", false, 0, 0},
+                 {"1-1x", false, 0, 0}, {"11-1", false, 0, 0}, {"", false, 0, 0}, {nullptr, false, 0, 0}};
+    for (const sCase& c : cases) {
+        int level = -1, mission = -1;
+        EXPECT_EQ(parseMapViewLevel(c.mText, level, mission), c.mOk) << (c.mText ? c.mText : "null");
+        if (c.mOk) {
+            EXPECT_EQ(level, c.mLevel);
+            EXPECT_EQ(mission, c.mMission);
+        }
+    }
+}
+
+TEST_F(MapView, LevelOneOpensAndPassingCarsDriveAndLeave)
+{
+    ASSERT_TRUE(mView->Open("1-1", false, MAPS_FILE));
+    EXPECT_EQ(mView->GetSummary().rfind("Map view: level 1-1 arcade: 1280x960, ", 0), 0u) << mView->GetSummary();
+    cMap* map = mView->GetMap();
+    ASSERT_NE(map, nullptr);
+    for (cBuilding* b : map->mBuildings)
+        EXPECT_FALSE(b->mIsHidden);
+    size_t most = 0;
+    for (int step = 0; step < 30000 / 25; ++step) {
+        mView->Update(25);
+        most = std::max(most, map->mObjects.mCars.size());
+        if (step % 40 == 0)
+            mView->Draw();
+    }
+    EXPECT_GT(mView->GetLaunched(), 5);
+    EXPECT_GT(most, 0u);
+    EXPECT_LE(most, size_t(MAP_VIEW_CARS_MAX));
+    // Some have reached their end node and gone.
+    EXPECT_LT(int(map->mObjects.mCars.size()), mView->GetLaunched());
+}
+
+TEST_F(MapView, EscapeClosesTheView)
+{
+    ASSERT_TRUE(mView->Open("1-1", false, MAPS_FILE));
+    mView->OnKeyDown(MAP_VIEW_KEY_ESCAPE, uiPackPoint(MAP_OFFSCREEN_POINT, MAP_OFFSCREEN_POINT));
+    EXPECT_TRUE(mView->IsClosed());
+}
+
+TEST_F(MapView, ALevelThatIsNotThereShowsTheErrorBox)
+{
+    for (const char* level : {"1-4", "9-3"}) {
+        auto view = std::make_unique<UIMapView>();
+        cBoxCapture boxes;
+        EXPECT_FALSE(view->Open(level, false, MAPS_FILE)) << level;
+        EXPECT_EQ(boxes.Boxes().size(), 1u) << level;
+        EXPECT_EQ(view->GetMap(), nullptr);
+    }
+}
+
+} // namespace
