@@ -65,12 +65,13 @@ TEST_F(MapView, EscapeClosesTheView)
     EXPECT_TRUE(mView->IsClosed());
 }
 
+// The fixture table holds levels 1 and 2 only; mission 4 exists nowhere.
 TEST_F(MapView, ALevelThatIsNotThereShowsTheErrorBox)
 {
     for (const char* level : {"1-4", "9-3"}) {
         auto view = std::make_unique<UIMapView>();
         cBoxCapture boxes;
-        EXPECT_FALSE(view->Open(level, false, MAPS_FILE)) << level;
+        EXPECT_FALSE(view->Open(level, false, FIXTURE_MAPS_FILE)) << level;
         EXPECT_EQ(boxes.Boxes().size(), 1u) << level;
         EXPECT_EQ(view->GetMap(), nullptr);
     }
