@@ -223,6 +223,7 @@ int sysMain(int argc, char** argv)
 {
     logHold();
     const sSysArgs args = sysParseArgs(argc, argv);
+    sysSetArgs(args);
     if (args.mAction == SYS_ARGS_HELP) {
         std::fputs(sysUsage().c_str(), stdout);
         return 0;

@@ -4,6 +4,32 @@
 
 #include "engine/core/ini.h"
 
+namespace {
+
+sSysArgs& currentArgs()
+{
+    static sSysArgs args;
+    return args;
+}
+
+// The value after option i; false, with the problem, when there is none.
+bool takeValue(int argc, char** argv, int& i, std::string& value, sSysArgs& args, const char* problem)
+{
+    if (i + 1 >= argc || !argv[i + 1] || !argv[i + 1][0]) {
+        args.mAction = SYS_ARGS_BAD;
+        args.mProblem = problem;
+        return false;
+    }
+    value = argv[++i];
+    return true;
+}
+
+} // namespace
+
+const sSysArgs& sysGetArgs() { return currentArgs(); }
+
+void sysSetArgs(const sSysArgs& args) { currentArgs() = args; }
+
 sSysArgs sysParseArgs(int argc, char** argv)
 {
     sSysArgs args;
@@ -16,12 +42,13 @@ sSysArgs sysParseArgs(int argc, char** argv)
         if (std::strcmp(a, "--version") == 0) {
             args.mAction = SYS_ARGS_VERSION;
         } else if (std::strcmp(a, "--root") == 0) {
-            if (i + 1 >= argc || !argv[i + 1] || !argv[i + 1][0]) {
-                args.mAction = SYS_ARGS_BAD;
-                args.mProblem = "--root needs a folder";
+            if (!takeValue(argc, argv, i, args.mRoot, args, "--root needs a folder"))
                 return args;
-            }
-            args.mRoot = argv[++i];
+        } else if (std::strcmp(a, "--map-view") == 0) {
+            if (!takeValue(argc, argv, i, args.mMapView, args, "--map-view needs a level, e.g. 1-1"))
+                return args;
+        } else if (std::strcmp(a, "--casual") == 0) {
+            args.mCasual = true;
         } else {
             args.mAction = SYS_ARGS_BAD;
             args.mProblem = std::string("unknown option ") + a;
@@ -35,9 +62,11 @@ std::string sysUsage()
 {
     return "Usage: quarter [--root DIR] [--help] [--version]\n"
            "\n"
-           "  --root DIR   read game.ini and data/ from the folder DIR\n"
-           "  --help       show this text\n"
-           "  --version    show the version\n"
+           "  --root DIR       read game.ini and data/ from the folder DIR\n"
+           "  --help           show this text\n"
+           "  --version        show the version\n"
+           "  --map-view L-M   open the map of level L, mission M (1-1 to 9-3); Esc goes on\n"
+           "  --casual         with --map-view: the casual mode's places\n"
            "\n"
            "Without --root the game reads its files from the program's folder when that holds\n"
            "game.ini, else from the working folder.\n"

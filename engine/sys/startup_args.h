@@ -14,10 +14,15 @@ struct sSysArgs {
     eSysArgsAction mAction = SYS_ARGS_RUN;
     std::string mRoot;    // the value of --root, empty without one
     std::string mProblem; // for SYS_ARGS_BAD: what was wrong
+    std::string mMapView; // the value of --map-view (a level "L-M"), empty without one
+    bool mCasual = false; // --casual: the map view in the casual mode
 };
 
-// Options: --root DIR, --help (-h), --version. Anything else is refused.
+// Options: --root DIR, --map-view L-M, --casual, --help (-h), --version. Anything else is refused.
 sSysArgs sysParseArgs(int argc, char** argv);
+// The options this run was started with.
+const sSysArgs& sysGetArgs();
+void sysSetArgs(const sSysArgs& args);
 // The options, the data root rule and where the profile and the error log are kept.
 std::string sysUsage();
 // "quarter " and data/version.ini [version] version of the data root ("unknown" without one).

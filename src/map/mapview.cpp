@@ -187,6 +187,8 @@ int UIMapView::OnKeyDown(int key, int position)
 {
     if (key == MAP_VIEW_KEY_ESCAPE)
     {
+        if (!mIsClosed && mOnClose)
+            mOnClose();
         mIsClosed = true;
         return 1;
     }

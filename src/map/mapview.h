@@ -2,6 +2,7 @@
 // The developer map view. Its loader puts one level's map into a map window in the level loader's
 // order, without the rest of the level; the map tests open fixture levels through it too.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,8 @@ public:
     int Draw() override;
 
     bool IsClosed() const { return mIsClosed; }
+    // Called once when Esc closes the view; the caller decides what comes next.
+    void SetOnClose(std::function<void()> onClose) { mOnClose = std::move(onClose); }
     cMap* GetMap() const { return mMap; }
     // Passing cars launched so far.
     int GetLaunched() const { return mLaunched; }
@@ -66,6 +69,7 @@ public:
 private:
     void LaunchCasualCar();
 
+    std::function<void()> mOnClose;
     cMap* mMap = nullptr; // a child
     cPlayer mPlayer;
     int mCasualCarType = -1;

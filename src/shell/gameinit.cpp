@@ -11,10 +11,13 @@
 #include "engine/snd/snd.h"
 #include "engine/snd/sndscript.h"
 #include "engine/sys/icon.h"
+#include "engine/sys/startup_args.h"
 #include "engine/sys/winstate.h"
 #include "engine/ui/uidelete.h"
 #include "engine/ui/uiwnd.h"
 #include "framework/animationmanager.h"
+#include "map/mapbuilder.h"
+#include "map/mapview.h"
 #include "shell/gamecrash.h"
 #include "shell/gamecursor.h"
 #include "shell/gamefonts.h"
@@ -23,6 +26,7 @@
 #include "shell/gameoverlays.h"
 #include "player/highscores.h"
 #include "gui/widgets/screenroot.h"
+#include "gui/menus/firstscreen.h"
 #include "gui/menus/logo.h"
 #include "gui/menus/mainmenu.h"
 #include "gui/menus/zenimenu.h"
@@ -106,6 +110,23 @@ void gameQuickStart()
     ShowMenu(CreateMainMenu());
 }
 
+void gameMapViewStart(const char* level, bool casual)
+{
+    CreateGameCursor();
+    gb_CurPlayerProfile.Reset();
+    for (int stage = 1; stage <= GAME_LOAD_STAGES; ++stage)
+        gameLoadStage(stage);
+    // The first screen of the normal start would load every stage a second time.
+    setFirstScreenLoader([](int) {});
+    auto* view = new UIMapView;
+    ShowMenu(view);
+    if (!view->Open(level, casual, MAPS_FILE)) {
+        showFirstScreen();
+        return;
+    }
+    view->SetOnClose([] { showFirstScreen(); });
+}
+
 void gameStartUp()
 {
     initVideo();
@@ -119,7 +140,9 @@ void gameStartUp()
     ReloadDebugFlags();
     gb_PlayerList.Load();
     firstStart();
-    if (GetDebugFlag(DF_main_InstantLoad))
+    if (!sysGetArgs().mMapView.empty())
+        gameMapViewStart(sysGetArgs().mMapView.c_str(), sysGetArgs().mCasual);
+    else if (GetDebugFlag(DF_main_InstantLoad))
         gameQuickStart();
     else
         gameNormalStart();

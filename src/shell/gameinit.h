@@ -12,3 +12,6 @@ void gameNormalStart();
 // The developer's quick start into game.ini [test] level and mission with the current player;
 // without a current player (0..5) it logs and makes the normal start.
 void gameQuickStart();
+// The developer's map view (--map-view L-M [--casual]): every loading stage, then the level's map;
+// Esc, or a level that does not open, goes on to the normal start without loading again.
+void gameMapViewStart(const char* level, bool casual);
