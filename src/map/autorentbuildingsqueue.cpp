@@ -2,4 +2,7 @@
 
 #include "map/autorentbuildingsqueue.h"
 
-void cAutoRentBuildingsQueue::Update() {}
+void cAutoRentBuildingsQueue::Update()
+{
+    ++mUpdates;
+}

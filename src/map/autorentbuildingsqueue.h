@@ -7,6 +7,8 @@ public:
     void Update();
     bool IsEmpty() const { return mCount == 0; }
 
+    int mUpdates = 0; // calls of Update, for the tests
+
 private:
     int mCount = 0;
 };

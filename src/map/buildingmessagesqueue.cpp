@@ -2,4 +2,7 @@
 
 #include "map/buildingmessagesqueue.h"
 
-void cBuildingMessagesQueue::Update(int) {}
+void cBuildingMessagesQueue::Update(int)
+{
+    ++mUpdates;
+}

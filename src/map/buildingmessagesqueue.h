@@ -10,6 +10,7 @@ public:
     int GetCount() const { return mCount; }
 
     cMap* mMap = nullptr;
+    int mUpdates = 0; // calls of Update, for the tests
 
 private:
     int mCount = 0;

@@ -2,7 +2,10 @@
 
 #include "map/particles.h"
 
-void cParticleSystem::Update(int) {}
+void cParticleSystem::Update(int)
+{
+    ++mUpdates;
+}
 
 void cParticleSystem::Draw(short, short, float, float, float, float) {}
 

@@ -8,6 +8,8 @@ public:
     void Clear();
     int GetLiveCount() const { return mLive; }
 
+    int mUpdates = 0; // calls of Update, for the tests
+
 private:
     int mLive = 0;
 };

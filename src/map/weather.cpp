@@ -4,6 +4,7 @@
 
 bool cRain::Update(int)
 {
+    ++mUpdates;
     return false;
 }
 

@@ -19,6 +19,7 @@ public:
 
     bool mIsActive = false;
     float mDarkness = 0.0f;
+    int mUpdates = 0; // calls of Update, for the tests
 };
 
 class cWeather : public ISubject, public IObserver {

@@ -6,7 +6,11 @@
 #include "map/car.h"
 #include "map/decor.h"
 #include "map/man.h"
+#include "map/particles.h"
+#include "map/weather.h"
+#include "framework/animation.h"
 #include "support/draw_recorder.h"
+#include "support/test_sprite.h"
 
 namespace {
 
@@ -239,6 +243,149 @@ TEST_F(MapDraw, TheUpdateFiresTheDragAndRestartsThePulses)
     map.OnKeyDown(UI_KEY_LBUTTON, uiPackPoint(500, 400));
     map.Update(200);
     EXPECT_TRUE(map.mIsDragging);
+}
+
+TEST_F(MapDraw, AGarageListsOnlyTheCarsParkedInIt)
+{
+    cMap& map = LoadLevel(LEVEL_TESTQUARTER);
+    cBuilding* garage = Plot(1);
+    const std::unique_ptr<CSpriteExt> sprite = makeTestSprite(16, 8);
+    cAnimation anim;
+    anim.mTimeTotal = 100;
+    anim.mFrames = 1;
+    setAnimSprite(&anim, sprite.get());
+    anim.mSpriteNotOwned = true;
+    garage->mBuildingWnd->CreateAnimArray(3, &anim);
+    for (int i = 0; i < 3; ++i)
+        garage->mBuildingWnd->GetParkedCar(i)->SetPos(garage->mBuildingWnd->mPos);
+    const struct {
+        int mParked;
+        int mListed;
+    } cases[] = {{0, 0}, {2, 2}, {5, 3}};
+    for (const auto& c : cases) {
+        garage->mParkedCars = c.mParked;
+        map.Draw();
+        int listed = 0;
+        for (int i = 0; i < 3; ++i)
+            listed += Listed(garage->mBuildingWnd->GetParkedCar(i)) ? 1 : 0;
+        EXPECT_EQ(listed, c.mListed) << c.mParked << " parked";
+    }
+}
+
+// What the member stand-ins have seen of one update, taken by probes inside it.
+struct sUpdateSeen {
+    int mMessages, mObstacleMs, mAutoRent, mAutoRepair, mCars, mDecor, mFx, mRain, mParticles0, mParticles1;
+    float mPulse;
+    bool mDragging;
+};
+
+std::vector<std::pair<std::string, sUpdateSeen>>& probeLog()
+{
+    static std::vector<std::pair<std::string, sUpdateSeen>> log;
+    return log;
+}
+
+cMap*& probedMap()
+{
+    static cMap* map = nullptr;
+    return map;
+}
+
+sUpdateSeen seeUpdate()
+{
+    const cMap& m = *probedMap();
+    int cars = 0, decor = 0, fx = 0;
+    for (const auto& [who, seen] : probeLog()) {
+        cars += who == "car";
+        decor += who == "decor";
+        fx += who == "fx";
+    }
+    return {m.mMessages.mUpdates, m.mObstacleTimer.mElapsed, m.mAutoRentQueue.mUpdates, m.mAutoRepairQueue.mUpdates,
+            cars, decor, fx, m.mWeather.mRain.mUpdates, getLayerParticles(0).mUpdates, getLayerParticles(1).mUpdates,
+            getWindowPulse(0), m.mIsDragging};
+}
+
+template <class Base> class cProbe : public Base {
+public:
+    explicit cProbe(const char* who) : mWho(who) {}
+    int Update(int) override
+    {
+        probeLog().push_back({mWho, seeUpdate()});
+        return 0;
+    }
+    void Draw(const sPoint&) override {}
+    std::string mWho;
+};
+
+class cProbeCar : public cProbe<cCar> {
+public:
+    explicit cProbeCar(const char* who) : cProbe<cCar>(who)
+    {
+        mType = 99; // of no pool: the objects set deletes it
+    }
+    bool FinishWorkAt(cBuilding*) override { return false; }
+};
+
+class cProbeFx : public cFx {
+public:
+    void Draw(const sPoint&) override {}
+    bool Update(int) override
+    {
+        probeLog().push_back({"fx", seeUpdate()});
+        return false;
+    }
+};
+
+TEST_F(MapDraw, TheUpdateAdvancesItsMembersInOrder)
+{
+    cMap& map = NewMap(2048, 1536);
+    probedMap() = &map;
+    probeLog().clear();
+    map.mObjects.mCars.push_back(new cProbeCar("car"));
+    map.mDecor->AddObject(new cProbe<cMapObject>("decor"));
+    map.AddFx(new cProbeFx);
+    map.mObstacleTimer.Start(100000, false);
+    map.mWeather.mState = WEATHER_RAIN;
+    map.mWeather.mRain.mIsActive = true;
+    resetWindowPulses();
+    map.HandleMouseMove({500, 400});
+    map.OnKeyDown(UI_KEY_LBUTTON, uiPackPoint(500, 400));
+    const sUpdateSeen before = seeUpdate();
+    map.Update(300);
+    const sUpdateSeen after = seeUpdate();
+    probedMap() = nullptr;
+    ASSERT_EQ(probeLog().size(), 3u);
+    const auto& [car, atCar] = probeLog()[0];
+    const auto& [decor, atDecor] = probeLog()[1];
+    const auto& [fx, atFx] = probeLog()[2];
+    EXPECT_EQ(car, "car");
+    EXPECT_EQ(decor, "decor");
+    EXPECT_EQ(fx, "fx");
+    // Buildings with the messages, the obstacles and both queues come before the cars.
+    EXPECT_EQ(atCar.mMessages, before.mMessages + 1);
+    EXPECT_EQ(atCar.mObstacleMs, 300);
+    EXPECT_EQ(atCar.mAutoRent, before.mAutoRent + 1);
+    EXPECT_EQ(atCar.mAutoRepair, before.mAutoRepair + 1);
+    // The decor after the cars, the effects after the decor.
+    EXPECT_EQ(atDecor.mCars, 1);
+    EXPECT_EQ(atFx.mDecor, 1);
+    // The rain, both particle layers, the pulses and the drag only after the effects.
+    for (const sUpdateSeen* seen : {&atCar, &atDecor, &atFx}) {
+        EXPECT_EQ(seen->mRain, before.mRain);
+        EXPECT_EQ(seen->mParticles0, before.mParticles0);
+        EXPECT_EQ(seen->mParticles1, before.mParticles1);
+        EXPECT_FLOAT_EQ(seen->mPulse, before.mPulse);
+        EXPECT_FALSE(seen->mDragging);
+    }
+    EXPECT_EQ(after.mRain, before.mRain + 1);
+    EXPECT_EQ(after.mParticles0, before.mParticles0 + 1);
+    EXPECT_EQ(after.mParticles1, before.mParticles1 + 1);
+    EXPECT_LT(after.mPulse, before.mPulse);
+    EXPECT_TRUE(after.mDragging);
+    // Each member once.
+    EXPECT_EQ(after.mMessages, before.mMessages + 1);
+    EXPECT_EQ(after.mAutoRent, before.mAutoRent + 1);
+    EXPECT_EQ(after.mAutoRepair, before.mAutoRepair + 1);
 }
 
 } // namespace
