@@ -77,4 +77,34 @@ TEST_F(MapView, ALevelThatIsNotThereShowsTheErrorBox)
     }
 }
 
+// Every shipped level's first mission opens: its line names its size and its counts, with no report
+// and no box on the way.
+TEST_F(MapView, EveryShippedLevelOpensAndLogsItsCounts)
+{
+    for (int level = 1; level <= 9; ++level) {
+        const std::string text = std::to_string(level) + "-1";
+        SCOPED_TRACE(text);
+        auto view = std::make_unique<UIMapView>();
+        cReportCapture reports;
+        cBoxCapture boxes;
+        ASSERT_TRUE(view->Open(text.c_str(), false, MAPS_FILE));
+        cMap* map = view->GetMap();
+        ASSERT_NE(map, nullptr);
+        int plots = 0, specials = 0;
+        for (const cBuilding* b : map->mBuildings) {
+            plots += b->mType == BUILDING_NONE;
+            specials += b->mType == 17 || b->mType == 18;
+        }
+        EXPECT_GT(plots, 0);
+        EXPECT_GT(specials, 0);
+        EXPECT_GT(int(map->mRoad->GetNumOfNodes()), 0);
+        char expected[160];
+        snprintf(expected, sizeof expected, "Map view: level %s arcade: %dx%d, %d nodes, %d plots, %d specials",
+                 text.c_str(), map->mMapWidth, map->mMapHeight, int(map->mRoad->GetNumOfNodes()), plots, specials);
+        EXPECT_EQ(view->GetSummary(), expected);
+        EXPECT_EQ(reports.Exprs(), std::vector<std::string>{});
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{});
+    }
+}
+
 } // namespace
