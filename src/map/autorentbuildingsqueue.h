@@ -1,14 +1,27 @@
 #pragma once
-// Buildings waiting for an automatic service car, served one step at a time.
+// Buildings waiting for an automatic service car (rent or repair), served one step at a time.
+
+class cBuilding;
+
+constexpr int AUTO_RENT_QUEUE_SIZE = 30;
 
 class cAutoRentBuildingsQueue {
 public:
-    // One step: the front building gets its car when one is free.
+    // A full ring (29 waiting) would wrap onto the read index and read as empty: the push is
+    // reported and refused.
+    void Push(cBuilding* building);
+    // The oldest building, 0 when empty.
+    cBuilding* Pop();
+
+    // One step of the map's update.
     void Update();
-    bool IsEmpty() const { return mCount == 0; }
+    bool IsEmpty() const { return mRead == mWrite; }
+    int GetCount() const { return (mWrite - mRead + AUTO_RENT_QUEUE_SIZE) % AUTO_RENT_QUEUE_SIZE; }
 
     int mUpdates = 0; // calls of Update, for the tests
 
 private:
-    int mCount = 0;
+    cBuilding* mSlots[AUTO_RENT_QUEUE_SIZE] = {};
+    int mRead = 0;
+    int mWrite = 0;
 };
