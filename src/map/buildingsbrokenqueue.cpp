@@ -54,6 +54,7 @@ void cBuildingsBrokenQueue::Init(int level, int mission, const sBrokenTiming& ti
     mTiming = timing;
     for (int kind = 0; kind < BROKE_KINDS_MAX; ++kind)
     {
+        mCoolDowns[kind] = mTiming.mCoolDown[kind];
         mIsCoolDownRead[kind] = true;
         mTimers[kind].Start(mTiming.mTimeout[kind], false);
     }
@@ -64,11 +65,10 @@ int cBuildingsBrokenQueue::GetCoolDown(bool service) const
     const int kind = service ? BROKE_KIND_SERVICE : BROKE_KIND_NORMAL;
     if (!mIsCoolDownRead[kind])
     {
-        const_cast<cBuildingsBrokenQueue*>(this)->mTiming.mCoolDown[kind] =
-            GetBalanceInt("broken", service ? "timeOutService" : "timeOutNormal");
+        mCoolDowns[kind] = GetBalanceInt("broken", service ? "timeOutService" : "timeOutNormal");
         mIsCoolDownRead[kind] = true;
     }
-    return mTiming.mCoolDown[kind];
+    return mCoolDowns[kind];
 }
 
 int cBuildingsBrokenQueue::Add(cBuilding* building)

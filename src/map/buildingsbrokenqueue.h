@@ -65,5 +65,6 @@ private:
     bool mIsStopped = false;
     sBrokenTiming mTiming;
     // Until Init, the cool-downs are read from the balance on first use.
+    mutable int mCoolDowns[BROKE_KINDS_MAX] = {};
     mutable bool mIsCoolDownRead[BROKE_KINDS_MAX] = {};
 };

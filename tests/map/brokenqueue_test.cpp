@@ -9,6 +9,8 @@
 #include "buildings/client.h"
 #include "engine/core/random.h"
 #include "map/buildingsbrokenqueue.h"
+#include "map/map_harness.h"
+#include "map/mapsmanager.h"
 #include "support/report_capture.h"
 
 namespace {
@@ -269,4 +271,31 @@ TEST_F(BrokenQueue, AStoppedQueueDoesNothing)
     mQueue.SetStopped(true);
     EXPECT_EQ(StepUntilBroken(a, 2000), -1);
     EXPECT_EQ(mQueue.GetTimer(BROKE_KIND_NORMAL).mElapsed, 0);
+}
+
+namespace {
+class BrokenQueueTables : public MapHarness {};
+} // namespace
+
+TEST_F(BrokenQueueTables, InitTakesTheMissionsValuesAndStartsBothTimers)
+{
+    const cMapsManager& maps = GetMapsManager();
+    const sBrokenTiming t = cBuildingsBrokenQueue::ReadTiming(1, 2);
+    for (int kind = 0; kind < BROKE_KINDS_MAX; ++kind)
+    {
+        EXPECT_EQ(t.mTimeout[kind], maps.GetBrokeTimeout(1, 2, kind));
+        EXPECT_EQ(t.mPeriodMin[kind], maps.GetBrokePeriodMin(1, 2, kind));
+        EXPECT_EQ(t.mPeriodMax[kind], maps.GetBrokePeriodMax(1, 2, kind));
+    }
+    cBuildingsBrokenQueue queue;
+    EXPECT_TRUE(queue.GetTimer(BROKE_KIND_NORMAL).mIsStopped);
+    queue.Init(1, 2);
+    for (int kind = 0; kind < BROKE_KINDS_MAX; ++kind)
+    {
+        EXPECT_FALSE(queue.GetTimer(kind).mIsStopped);
+        EXPECT_EQ(queue.GetTimer(kind).mPeriod, t.mTimeout[kind]);
+        EXPECT_EQ(queue.GetTimer(kind).mElapsed, 0);
+    }
+    EXPECT_EQ(queue.GetCoolDown(false), t.mCoolDown[BROKE_KIND_NORMAL]);
+    EXPECT_EQ(queue.GetCoolDown(true), t.mCoolDown[BROKE_KIND_SERVICE]);
 }
