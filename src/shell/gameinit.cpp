@@ -99,8 +99,7 @@ void gameQuickStart()
     const int mission = iniGetInt(GAME_INI, "test", "mission");
     gb_CurPlayerProfile.setPlayerName(gb_PlayerList.GetPlayerName(index));
     gb_CurPlayerProfile.Load();
-    for (int stage = 1; stage <= GAME_LOAD_STAGES; ++stage)
-        gameLoadStage(stage);
+    gameLoadAllStages();
     gb_CurPlayerProfile.SetCurrentLevel(level);
     gb_CurPlayerProfile.SetMission(level, mission);
     // There is no level window yet. The data is loaded, so the main menu opens in its place
@@ -114,8 +113,7 @@ void gameMapViewStart(const char* level, bool casual)
 {
     CreateGameCursor();
     gb_CurPlayerProfile.Reset();
-    for (int stage = 1; stage <= GAME_LOAD_STAGES; ++stage)
-        gameLoadStage(stage);
+    gameLoadAllStages();
     // The first screen of the normal start would load every stage a second time.
     setFirstScreenLoader([](int) {});
     auto* view = new UIMapView;

@@ -71,3 +71,9 @@ void gameLoadStage(int stage)
     default: break;
     }
 }
+
+void gameLoadAllStages()
+{
+    for (int stage = 1; stage <= GAME_LOAD_STAGES; ++stage)
+        gameLoadStage(stage);
+}

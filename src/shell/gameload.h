@@ -6,3 +6,5 @@ constexpr int GAME_LOAD_STAGES = 5;
 
 // Runs the loaders of stage 1..5; any other number does nothing.
 void gameLoadStage(int stage);
+// Every stage in order, for starts that show no loading screen.
+void gameLoadAllStages();
