@@ -3,6 +3,7 @@
 // order, without the rest of the level; the map tests open fixture levels through it too.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/ui/uiwnd.h"
 
 class cMap;
+class cMapViewKeys;
 
 struct sMapLevelLoad {
     int mNodes = 0;
@@ -65,6 +67,8 @@ public:
     cMap* GetMap() const { return mMap; }
     // Passing cars launched so far.
     int GetLaunched() const { return mLaunched; }
+    // The dispatch keys, null until a level is open.
+    cMapViewKeys* GetKeys() const { return mKeys.get(); }
 
 private:
     void LaunchCasualCar();
@@ -77,4 +81,5 @@ private:
     int mLaunched = 0;
     bool mIsClosed = false;
     std::string mSummary;
+    std::unique_ptr<cMapViewKeys> mKeys;
 };
