@@ -126,6 +126,8 @@ inline const std::vector<sBalanceKey> kBalanceKeys = {
     {"scroll", "pickedByMousePeriod", 0}, {"obstacle", "thunderPeriod", 0}, {"obstacle", "rainPeriod", 1},
     {"obstacle", "thunderProbability", 0}, {"broken", "timeOutNormal", 1}, {"broken", "timeOutService", 1},
     {"market", "moneyForBuyPlacesMin", 0},
+    {"order", "startPeriod", 1}, {"market", "moneyForBonusTime", 0}, {"time", "timeIncreaseOnLooseFactor", 0},
+    {"services", "servicesIncreaseOnWarehouse", 0},
 };
 
 // Images meant to be colour-keyed (opaque art whose near-black pixels are the transparent ones).
