@@ -183,8 +183,8 @@ void cMap::SendServiceCar(int slot, int action, const int* services, int count, 
     }
     const bool isGarageCar = fromGarage && mProviders.FindFreeCar(slot, car) >= 0;
     const int start = isGarageCar ? car->mCurNode : FindNearestProviderNode(slot, node, true);
-    const int end = FindNearestProviderNode(slot, node, false);
-    if (start < 0 || end < 0)
+    const int end = start < 0 ? -1 : FindNearestProviderNode(slot, node, false);
+    if (end < 0)
     {
         if (!isGarageCar)
             ReturnCar(car);
@@ -261,9 +261,9 @@ void cMap::LaunchClientCar(cClient* client, int clientType, cBuilding* building)
     if (!ASSERT(building != 0))
         return;
     const int start = FindClientNode(building->mNode);
-    const int home = FindClientNode(building->mNode);
-    if (start < 0 || home < 0)
+    if (start < 0)
         return;
+    const int home = FindClientNode(building->mNode);
     cCar* pooled = mObjects.GetCar(getClientCar(clientType));
     auto* car = dynamic_cast<cClientCar*>(pooled);
     if (!CHECK_TEXT(car != 0, "car != 0"))
@@ -331,8 +331,8 @@ void cMap::DemolishBuilding(cBuilding* building)
         }
     }
     const int start = isGarageCar ? car->mCurNode : FindNearestProviderNode(DEMOLISH_SLOT, node, true);
-    const int end = FindNearestProviderNode(DEMOLISH_SLOT, node, false);
-    if (start < 0 || end < 0)
+    const int end = start < 0 ? -1 : FindNearestProviderNode(DEMOLISH_SLOT, node, false);
+    if (end < 0)
     {
         if (!isGarageCar)
             ReturnCar(car);
@@ -355,8 +355,8 @@ void cMap::SendObstacleRemover(int slot)
         return;
     const int src = mRoad->GetObstacleSrc(slot);
     const int start = FindNearestProviderNode(DEMOLISH_SLOT, src, true);
-    const int end = FindNearestProviderNode(DEMOLISH_SLOT, src, false);
-    if (start < 0 || end < 0)
+    const int end = start < 0 ? -1 : FindNearestProviderNode(DEMOLISH_SLOT, src, false);
+    if (end < 0)
         return;
     cCar* pooled = mObjects.GetCar(CAR_TYPE_OBSTACLE_REMOVER);
     auto* car = dynamic_cast<cObstacleRemoverCar*>(pooled);

@@ -70,7 +70,9 @@ void cMap::OnMapEvent(cMapEvent* event)
         RegisterServiceCar(serviceCar);
         break;
     case MAP_EVENT_SERVICE_CAR_FREE:
-        mProviders.FreeCar(event->mProvider, serviceCar);
+        // A car that built its own garage was counted back when it left it: it is no free car.
+        if (!serviceCar || !serviceCar->mBuildsOwnGarage)
+            mProviders.FreeCar(event->mProvider, serviceCar);
         break;
     case MAP_EVENT_SERVICE_CAR_APPROACH_TO_GATE:
         mProviders.RemoveFreeCar(serviceCar, event->mProvider);

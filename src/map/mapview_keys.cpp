@@ -13,8 +13,17 @@
 
 cMapViewKeys::cMapViewKeys(cMap* map) : mMap(map)
 {
-    if (mMap)
-        mMap->Attach(this);
+    if (!mMap)
+        return;
+    mMap->Attach(this);
+    // As the level does: the special buildings take cars one at a time and tell when their work ends.
+    for (cBuilding* b : mMap->mBuildings)
+        if (b && isBuildingService(b->mType))
+        {
+            b->Attach(mMap);
+            b->AttachObserversOf(mMap);
+            mMap->mObjects.AddBuilding(b);
+        }
 }
 
 cMapViewKeys::~cMapViewKeys()

@@ -85,7 +85,7 @@ public:
     int* mDeleted;
 };
 
-constexpr int STEP_MS = 5;
+constexpr int MESSAGE_STEP_MS = 5;
 
 class MapQueuesMessages : public MapHarness {
 protected:
@@ -98,11 +98,11 @@ protected:
     // Steps the queue until the map holds `count` effects; the time taken, -1 past the limit.
     int StepUntilShown(int count, int limitMs = 10000)
     {
-        for (int t = 0; t <= limitMs; t += STEP_MS)
+        for (int t = 0; t <= limitMs; t += MESSAGE_STEP_MS)
         {
             if (Map().mFx->Size() >= count)
                 return t;
-            Map().mMessages.Update(STEP_MS);
+            Map().mMessages.Update(MESSAGE_STEP_MS);
         }
         return -1;
     }
@@ -120,13 +120,13 @@ TEST_F(MapQueuesMessages, TwoMessagesOfOneBuildingComeOneAfterTheOther)
     EXPECT_EQ(queue.GetCount(), 1);
     // The timer fires when it reaches its period and hands the message over on the next step.
     const int first = StepUntilShown(1);
-    EXPECT_EQ(first, MESSAGES_FIRST_DELAY_MS + STEP_MS);
+    EXPECT_EQ(first, MESSAGES_FIRST_DELAY_MS + MESSAGE_STEP_MS);
     const int second = StepUntilShown(2);
-    EXPECT_EQ(second, 2 * MESSAGES_DELAY_UNIT_MS + STEP_MS);
+    EXPECT_EQ(second, 2 * MESSAGES_DELAY_UNIT_MS + MESSAGE_STEP_MS);
     // After the last message its own delay runs out, then the slot is free.
     EXPECT_EQ(queue.GetCount(), 1);
-    for (int t = 0; t < MESSAGES_DELAY_UNIT_MS + STEP_MS; t += STEP_MS)
-        queue.Update(STEP_MS);
+    for (int t = 0; t < MESSAGES_DELAY_UNIT_MS + MESSAGE_STEP_MS; t += MESSAGE_STEP_MS)
+        queue.Update(MESSAGE_STEP_MS);
     EXPECT_EQ(queue.GetCount(), 0);
     EXPECT_EQ(mDeleted, 0); // the map owns them now
 }
@@ -143,7 +143,7 @@ TEST_F(MapQueuesMessages, BuildingsAndKeysDoNotWaitForEachOther)
     queue.AddMessage(21, new cMessageFx(&mDeleted), 10);
     EXPECT_EQ(queue.GetCount(), 4);
     // The first of each slot comes at once; a's second waits for its 8 s.
-    EXPECT_EQ(StepUntilShown(4), MESSAGES_FIRST_DELAY_MS + STEP_MS);
+    EXPECT_EQ(StepUntilShown(4), MESSAGES_FIRST_DELAY_MS + MESSAGE_STEP_MS);
     EXPECT_EQ(Map().mFx->Size(), 4);
 }
 
@@ -152,12 +152,12 @@ TEST_F(MapQueuesMessages, AMessageAddedWhileTheTimerRunsKeepsThatTimer)
     cBuilding building;
     cBuildingMessagesQueue& queue = Map().mMessages;
     queue.AddMessage(&building, new cMessageFx(&mDeleted), 0);
-    ASSERT_EQ(StepUntilShown(1), MESSAGES_FIRST_DELAY_MS + STEP_MS);
+    ASSERT_EQ(StepUntilShown(1), MESSAGES_FIRST_DELAY_MS + MESSAGE_STEP_MS);
     // Delay 0: the timer runs a period of 0, so the next pushes come one fire-and-stop later.
     queue.AddMessage(&building, new cMessageFx(&mDeleted), 0);
     queue.AddMessage(&building, new cMessageFx(&mDeleted), 0);
-    EXPECT_EQ(StepUntilShown(2), 2 * STEP_MS);
-    EXPECT_EQ(StepUntilShown(3), 2 * STEP_MS);
+    EXPECT_EQ(StepUntilShown(2), 2 * MESSAGE_STEP_MS);
+    EXPECT_EQ(StepUntilShown(3), 2 * MESSAGE_STEP_MS);
 }
 
 TEST_F(MapQueuesMessages, PastTheLimitsTheMessageIsReportedAndDeleted)
