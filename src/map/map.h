@@ -149,6 +149,7 @@ public:
     sPoint GetObstaclePoint(int slot) const;
     void RemoveObstacle(int slot);
     static const sObstacleSettings& GetObstacleSettings() { return mObstacleSettings; }
+    static void SetObstacleSettings(const sObstacleSettings& settings) { mObstacleSettings = settings; }
     // The obstacles' pictures and [obstacle] settings, the half of InitStatics they need.
     static void InitObstacleStatics();
 
