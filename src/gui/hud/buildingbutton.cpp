@@ -39,6 +39,17 @@ void setPulse(cTwoStageValue& pulse)
     pulse.ResetAll();
 }
 
+// The check mark comes with the level window's cursor set; until it is in the table the built
+// buttons draw no mark instead of showing the missing-animation box at every start.
+bool hasAnimation(const char* id)
+{
+    const cAnimationManagerImpl& manager = getAnimationManager();
+    for (int i = 0; i < manager.Count(); ++i)
+        if (manager.At(i)->mId == id)
+            return true;
+    return false;
+}
+
 void drawWhole(CSprite* sprite, int x, int y)
 {
     if (sprite)
@@ -130,7 +141,8 @@ void UIBuildingButton::LoadSprites()
 {
     sPanelShared& shared = Shared();
     for (int i = 0; i < sPanelShared::ICONS; ++i)
-        shared.mIcons[i] = getAnimationSprite(kIconNames[i]);
+        shared.mIcons[i] = i == sPanelShared::CHECK && !hasAnimation(kIconNames[i]) ? nullptr
+                                                                                     : getAnimationSprite(kIconNames[i]);
     shared.mBlik = getAnimationManager().GetAnimation("PanelIcon_Blik");
     resetAnim(shared.mBlik);
     shared.mBlikTimer.Start(PANEL_BLIK_REST_MS, false);

@@ -103,7 +103,8 @@ bool UIInstrumentsPanel::HeldByTutorial(int tool) const
 void UIInstrumentsPanel::Count(int32_t& count, int delta, int tool)
 {
     count += delta;
-    SetReason(tool, TOOL_REASON_NONE, count == 0 || HeldByTutorial(tool));
+    // A count taken below zero (an end heard without its start) has no candidate either.
+    SetReason(tool, TOOL_REASON_NONE, count <= 0 || HeldByTutorial(tool));
 }
 
 void UIInstrumentsPanel::SetReason(int tool, int reason, bool on)
@@ -169,7 +170,7 @@ void UIInstrumentsPanel::SetTutorial(cTutorial* tutorial, const sToolGate& gate)
     mTutorial = tutorial;
     mGate = gate;
     for (int tool : {TOOL_GIFT, TOOL_SERVICE_UPGRADE})
-        SetReason(tool, TOOL_REASON_NONE, Candidates(tool) == 0 || HeldByTutorial(tool));
+        SetReason(tool, TOOL_REASON_NONE, Candidates(tool) <= 0 || HeldByTutorial(tool));
 }
 
 void UIInstrumentsPanel::UpdateButtonState(int tool)
