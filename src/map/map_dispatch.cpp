@@ -69,8 +69,9 @@ void cMap::SetupCar(cCar* car, cBuilding* building)
         return;
     if (building)
     {
-        const bool garbage = building->mIsGarbage != 0;
+        // Bare ground (a plot without a building) is met as a littered plot is.
         const int type = building->mType;
+        const bool garbage = building->mIsGarbage != 0 || !isBuildingDBG(type);
         car->mStopDistance = garbage ? GARBAGE_STOP_DISTANCE : getBuildingDistanceToCarStop(type);
         car->mParkDistance = garbage ? GARBAGE_PARK_DISTANCE : getBuildingDistanceToCarPark(type);
         car->mWaitDistance = garbage ? GARBAGE_PARK_DISTANCE : getBuildingDistanceToCarWait(type);
@@ -140,6 +141,11 @@ int cMap::FindClientNode(int node) const
     return nearestNode(mRoad, amount, node, [&](int i) { return int(mClientNodes[i]); });
 }
 
+static sPoint enterShiftOf(const cBuilding* building)
+{
+    return isBuildingDBG(building->mType) ? getBuildingEnterShift(building->mType) : sPoint{};
+}
+
 void cMap::LaunchServiceCar(cServiceCar* car, bool fromGarage, int start, int dest, int end)
 {
     if (!fromGarage)
@@ -195,7 +201,7 @@ void cMap::SendServiceCar(int slot, int action, const int* services, int count, 
     car->mAction = action;
     car->mProvider = slot;
     car->mBuildsOwnGarage = action == WORK_ACTION_BUILD && buildingToProviderIndex(type) == slot;
-    car->mEnterShift = getBuildingEnterShift(type);
+    car->mEnterShift = enterShiftOf(building);
     const bool hasGarage = mProviders.mHasBuilding[size_t(slot)];
     car->mGateDistance =
         hasGarage ? getBuildingGateNodeOutDelta(mProviders.mBuilding[size_t(slot)]->mType) : NO_GARAGE_GATE_DISTANCE;
@@ -273,7 +279,7 @@ void cMap::LaunchClientCar(cClient* client, int clientType, cBuilding* building)
     }
     car->mClient = client;
     SetupCar(car, building);
-    car->mEnterShift = getBuildingEnterShift(building->mType);
+    car->mEnterShift = enterShiftOf(building);
     car->mHasArrived = false;
     // The set has to own the car before a man can be queued into it.
     car->mSet = &mObjects;
@@ -298,7 +304,7 @@ void cMap::LaunchClientCarAt(cBuilding* building, cClient* client, const sPoint&
     }
     car->mClient = client;
     SetupCar(car, building);
-    car->mEnterShift = getBuildingEnterShift(building->mType);
+    car->mEnterShift = enterShiftOf(building);
     car->mHasArrived = false;
     mObjects.AddCar(car, true, building->mNode, home, position);
 }

@@ -6,6 +6,7 @@
 #include "framework/events.h"
 #include "framework/mapevents.h"
 #include "framework/types.h"
+#include "map/activecar.h"
 #include "map/clientcar.h"
 #include "map/map.h"
 #include "map/road.h"
@@ -15,7 +16,6 @@ cMapViewKeys::cMapViewKeys(cMap* map) : mMap(map)
 {
     if (!mMap)
         return;
-    mMap->Attach(this);
     // As the level does: the special buildings take cars one at a time and tell when their work ends.
     for (cBuilding* b : mMap->mBuildings)
         if (b && isBuildingService(b->mType))
@@ -24,12 +24,22 @@ cMapViewKeys::cMapViewKeys(cMap* map) : mMap(map)
             b->AttachObserversOf(mMap);
             mMap->mObjects.AddBuilding(b);
         }
+    // The cars' arrivals come through the objects set.
+    mMap->mObjects.Attach(this);
 }
 
 cMapViewKeys::~cMapViewKeys()
 {
-    if (mMap)
-        mMap->Detach(this);
+    if (!mMap)
+        return;
+    for (cCar* car : mMap->mObjects.mCars)
+        for (IObserver* o : car->mObservers)
+            if (o == this)
+            {
+                car->Detach(this);
+                break;
+            }
+    mMap->mObjects.Detach(this);
 }
 
 bool cMapViewKeys::OnKey(int key)
@@ -98,6 +108,17 @@ void cMapViewKeys::SendService()
 
 void cMapViewKeys::Update(int ms)
 {
+    // The work starts with the workers in: a work that ended before them would leave the car waiting.
+    for (auto it = mArrivals.begin(); it != mArrivals.end();)
+    {
+        if (it->mCar->mState != CAR_STATE_WORKING)
+        {
+            ++it;
+            continue;
+        }
+        it->mBuilding->StartWork(it->mAction, MAP_VIEW_WORK_TIME);
+        it = mArrivals.erase(it);
+    }
     for (sVisit& visit : mVisits)
     {
         if (visit.mHasLeft)
@@ -117,7 +138,8 @@ bool cMapViewKeys::OnEvent(cEvent* event)
 {
     IObserver::OnEvent(event);
     auto* map = dynamic_cast<cMapEvent*>(event);
-    if (map && map->mKind == MAP_EVENT_SERVICE_CAR_ARRIVE && map->mBuilding)
-        map->mBuilding->StartWork(map->mAction, MAP_VIEW_WORK_TIME);
+    auto* car = map ? dynamic_cast<cActiveCar*>(map->mCar) : nullptr;
+    if (map && map->mKind == MAP_EVENT_SERVICE_CAR_ARRIVE && map->mBuilding && car)
+        mArrivals.push_back({map->mBuilding, car, map->mAction});
     return false;
 }

@@ -1,13 +1,14 @@
 #pragma once
 // The map view's dispatch keys: R a storm, O a remover to the first lying tree, C a client to a
 // random shown plot (he leaves after a while), S a repair car with its workers to the special
-// buildings in turn, whose work the view starts when the car arrives, as the game would.
+// buildings in turn, whose work the view starts when the car's workers are in.
 
 #include <memory>
 #include <vector>
 
 #include "framework/observer.h"
 
+class cActiveCar;
 class cBuilding;
 class cClient;
 class cMap;
@@ -46,12 +47,20 @@ private:
         bool mHasLeft = false;
     };
 
+    // A car at its building whose work starts once its workers are in.
+    struct sArrival {
+        cBuilding* mBuilding = nullptr;
+        cActiveCar* mCar = nullptr;
+        int mAction = 0;
+    };
+
     void SendRemover();
     void SendClient();
     void SendService();
 
     cMap* mMap;
     std::vector<sVisit> mVisits;
+    std::vector<sArrival> mArrivals;
     int mNextSpecial = 0;
     int mClientsSent = 0;
     int mServicesSent = 0;
