@@ -10,6 +10,11 @@
 #include "map/buildingmessagesqueue.h"
 #include "map/fx.h"
 #include "map/map_harness.h"
+#include "map/servicecar.h"
+#include "buildings/client.h"
+#include "tables/clientsmanager.h"
+
+#include <set>
 #include "support/report_capture.h"
 
 namespace {
@@ -24,7 +29,32 @@ std::vector<std::unique_ptr<cBuilding>> makeBuildings(int count)
 
 } // namespace
 
-TEST(MapQueues, TheRingGivesBuildingsBackInOrderAcrossTheWrap)
+class MapQueues : public MapHarness {
+protected:
+    // A house on the plot rented by the client, as the level has it when automatic rent is on.
+    cBuilding* RentedHouse(int plot, cClient* client)
+    {
+        cBuilding* b = Plot(plot);
+        b->PlanBuild(1, 0, false);
+        initBuildingWnd(b, 1);
+        b->FinishBuild();
+        b->mClientOwner = client;
+        b->mIsClientWaitCar = 1;
+        return b;
+    }
+    // The game's part: the building's work ends once the car works there.
+    void EndWorkOfWorkingCars()
+    {
+        for (cCar* car : mMap->mObjects.mCars)
+            if (auto* s = dynamic_cast<cServiceCar*>(car); s && s->mState == CAR_STATE_WORKING && !mEnded.count(s)) {
+                mEnded.insert(s);
+                RaiseBuildingEvent(s->mBuilding, MAP_EVENT_BUILDING_UPGRADED, s->mAction);
+            }
+    }
+    std::set<const cServiceCar*> mEnded;
+};
+
+TEST_F(MapQueues, TheRingGivesBuildingsBackInOrderAcrossTheWrap)
 {
     auto buildings = makeBuildings(3);
     cAutoRentBuildingsQueue ring;
@@ -43,7 +73,7 @@ TEST(MapQueues, TheRingGivesBuildingsBackInOrderAcrossTheWrap)
     }
 }
 
-TEST(MapQueues, AFullRingRefusesThePushAndKeepsItsBuildings)
+TEST_F(MapQueues, AFullRingRefusesThePushAndKeepsItsBuildings)
 {
     auto buildings = makeBuildings(AUTO_RENT_QUEUE_SIZE);
     cAutoRentBuildingsQueue ring;
@@ -64,7 +94,7 @@ TEST(MapQueues, AFullRingRefusesThePushAndKeepsItsBuildings)
     EXPECT_EQ(ring.Pop(), nullptr);
 }
 
-TEST(MapQueues, ANullBuildingIsReportedAndNotQueued)
+TEST_F(MapQueues, ANullBuildingIsReportedAndNotQueued)
 {
     cAutoRentBuildingsQueue ring;
     cReportCapture reports;
@@ -215,3 +245,76 @@ TEST_F(MapQueuesMessages, BadKeysAreReportedAndTheEffectDeleted)
     EXPECT_EQ(mDeleted, 2);
     EXPECT_EQ(queue.GetCount(), 0);
 }
+
+namespace {
+
+constexpr int AUTO_RENT_SLOT = 2;
+
+TEST_F(MapQueues, ABuildingWhoseClientLeftBeforeItsTurnGetsNoCar)
+{
+    LoadLevel(LEVEL_TESTQUARTER);
+    cClient client(1, getClientIcon(1));
+    cBuilding* house = RentedHouse(0, &client);
+    mMap->AddAutoRentBuilding(house);
+    house->mClientOwner = nullptr;
+    mEvents.Clear();
+    Step();
+    EXPECT_TRUE(mMap->mAutoRentQueue.IsEmpty());
+    EXPECT_EQ(house->mIsAutoRent, 0);
+    EXPECT_EQ(mMap->mProviders.GetCarsOnMap(AUTO_RENT_SLOT), 0);
+    EXPECT_TRUE(EventsOf(MAP_EVENT_BUILDING_PLAN_UPGRADE).empty());
+}
+
+TEST_F(MapQueues, AtTheSlotsLimitTheRingWaitsForACarToComeHome)
+{
+    LoadLevel(LEVEL_TESTQUARTER);
+    mMap->SetProviderCarsMax(AUTO_RENT_SLOT, 1);
+    cClient first(1, getClientIcon(1));
+    cClient second(2, getClientIcon(2));
+    cBuilding* a = RentedHouse(0, &first);
+    cBuilding* b = RentedHouse(1, &second);
+    mMap->AddAutoRentBuilding(a);
+    mMap->AddAutoRentBuilding(b);
+    mEvents.Clear();
+    Step();
+    EXPECT_EQ(a->mIsAutoRent, 1);
+    EXPECT_EQ(mMap->mAutoRentQueue.GetCount(), 1);
+    ASSERT_GT(RunUntil(
+                  [&] {
+                      EndWorkOfWorkingCars();
+                      return !EventsOf(MAP_EVENT_SERVICE_CAR_FREE).empty();
+                  },
+                  4000),
+              0);
+    EXPECT_EQ(mMap->mAutoRentQueue.GetCount(), 1) << "the ring waited while the car was out";
+    EXPECT_EQ(b->mIsAutoRent, 0);
+    Step();
+    EXPECT_TRUE(mMap->mAutoRentQueue.IsEmpty());
+    EXPECT_EQ(b->mIsAutoRent, 1);
+    const std::vector<sRecordedEvent> plans = EventsOf(MAP_EVENT_BUILDING_PLAN_UPGRADE);
+    ASSERT_EQ(plans.size(), 2u);
+    EXPECT_EQ(plans[1].mBuilding, b);
+    EXPECT_EQ(plans[1].mAction, WORK_ACTION_AUTORENT);
+}
+
+TEST_F(MapQueues, TheRepairRingServesOnlyABrokenBuildingWithNoRepairPlanned)
+{
+    LoadLevel(LEVEL_TESTQUARTER);
+    cClient client(1, getClientIcon(1));
+    const struct {
+        bool mBroken, mPlanned;
+        int mCars;
+    } cases[] = {{true, false, 1}, {false, false, 0}, {true, true, 0}};
+    for (const auto& c : cases) {
+        cBuilding* house = RentedHouse(int(&c - cases), &client);
+        house->mIsBroken = c.mBroken;
+        house->mIsRepairPlanned = c.mPlanned;
+        const int before = mMap->mProviders.GetCarsOnMap(4);
+        mMap->AddAutoRepairBuilding(house);
+        Step();
+        EXPECT_TRUE(mMap->mAutoRepairQueue.IsEmpty());
+        EXPECT_EQ(mMap->mProviders.GetCarsOnMap(4) - before, c.mCars) << int(&c - cases);
+    }
+}
+
+} // namespace
