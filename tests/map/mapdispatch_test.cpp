@@ -7,6 +7,7 @@
 #include "buildings/client.h"
 #include "engine/core/random.h"
 #include "map/clientcar.h"
+#include "map/demolishcar.h"
 #include "map/servicecar.h"
 #include "tables/clientsmanager.h"
 #include "tables/servicesmanager.h"
@@ -352,6 +353,67 @@ TEST_F(MapDispatchBare, EqualRoutesGoToTheEarlierNode)
         map.AddClientNode(c.mSecond);
         EXPECT_EQ(map.FindClientNode(1), c.mFirst);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MapDispatch, ADemolitionCarComesFromSlotThreeWithItsDistance)
+{
+    cBuilding* littered = Plot(3);
+    littered->mIsGarbage = 1;
+    cBuilding* house = House(0);
+    const struct {
+        cBuilding* mBuilding;
+        float mDistance;
+    } cases[] = {{littered, 75.0f}, {house, getBuildingDistanceForDemolish(1)}};
+    for (const auto& c : cases) {
+        mMap->DemolishBuilding(c.mBuilding);
+        auto* car = dynamic_cast<cDemolishCar*>(LastServiceCar());
+        ASSERT_NE(car, nullptr);
+        EXPECT_EQ(car->mBuilding, c.mBuilding);
+        EXPECT_EQ(car->mProvider, 3);
+        EXPECT_FLOAT_EQ(car->mDemolishDistance, c.mDistance);
+        EXPECT_FLOAT_EQ(car->mGateDistance, 20.0f);
+        EXPECT_EQ(car->mDemolishPeriod, cBalanceReader().GetInt("demolish", "period"));
+        ASSERT_GT(RunUntil([&] { return !IsListed(car) && mMap->mProviders.mCarQueueOnLaunch[3].empty(); }), 0);
+    }
+    EXPECT_EQ(Count(MAP_EVENT_DEMOLISH_CAR_ARRIVE), 2);
+    EXPECT_EQ(mMap->mProviders.GetCarsOnMap(3), 0);
+}
+
+TEST_F(MapDispatch, ARestoredClientCarStandsAtItsPointUntilTheClientLeaves)
+{
+    cBuilding* house = House(1);
+    cClient client(2, getClientIcon(2));
+    mMap->LaunchClientCarAt(house, &client, {400, 300}, 2);
+    cClientCar* car = mMap->FindClientCar(&client, house);
+    ASSERT_NE(car, nullptr);
+    EXPECT_EQ(car->mMenQueued, 0);
+    EXPECT_EQ(car->mSecondDest, mMap->FindClientNode(house->mNode));
+    Step(10);
+    EXPECT_TRUE(IsListed(car));
+    EXPECT_EQ(car->mPos.x, 400);
+    EXPECT_EQ(car->mPos.y, 300);
+    mMap->AddClientManToCar(house, &client, 2);
+    ASSERT_GT(RunUntil([&] { return !IsListed(car); }), 0);
+    EXPECT_EQ(Count(MAP_EVENT_CLIENT_CAR_LEAVE), 1);
+}
+
+TEST_F(MapDispatch, ARentCarWhoseRentWasCalledOffAtTheGateTurnsHome)
+{
+    cBuilding* house = House(0);
+    const int services[] = {22};
+    house->mIsAutoRent = 1;
+    mMap->SendServiceCar(2, WORK_ACTION_AUTORENT, services, 1, false, house);
+    cServiceCar* car = LastServiceCar();
+    house->mIsAutoRent = 0;
+    ASSERT_GT(RunUntil([&] { return IsListed(car); }, 10), 0);
+    EXPECT_EQ(car->mState, CAR_STATE_TO_HOME);
+    EXPECT_EQ(Count(MAP_EVENT_SERVICE_CAR_FREE), 1);
+    ASSERT_GT(RunUntil([&] { return !IsListed(car); }), 0);
+    EXPECT_EQ(Count(MAP_EVENT_SERVICE_CAR_ARRIVE), 0);
 }
 
 } // namespace
