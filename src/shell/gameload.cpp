@@ -8,6 +8,7 @@
 #include "tables/clientsmanager.h"
 #include "framework/animationmanager.h"
 #include "tables/furnituremanager.h"
+#include "gui/hud/buildingbutton.h"
 #include "gui/menus/zenimenu.h"
 #include "tables/heartsmanager.h"
 #include "map/mapobjectsmanager.h"
@@ -58,6 +59,7 @@ void stage5()
     createStaticFurniturePool();
     UIZeniMenu::LoadClouds();
     cMap::InitStatics();
+    UIBuildingButton::LoadSprites();
 }
 
 } // namespace
