@@ -3,23 +3,37 @@
 // plant a fault in copies of the shipped set.
 
 #include "data_check.h"
+#include "level_shapes.h"
+
+#include "buildings/buildfactory.h"
+#include "buildings/building.h"
+#include "buildings/buildingwnd.h"
 
 #include "engine/core/ini.h"
 #include "engine/gfx/image.h"
 #include "framework/csvparser.h"
 #include "framework/types.h"
 #include "map/levelcheck.h"
+#include "map/map.h"
 #include "map/mapbuilder.h"
+#include "map/mapsmanager.h"
 #include "map/road.h"
 #include "support/file_edit.h"
 #include "support/report_capture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
+#include <ostream>
+#include <set>
+#include <sstream>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -147,6 +161,264 @@ DATA_RULE("levels: maps table and level files")
 
 namespace {
 
+// What the map gives its plots, cars and streets, as the level rules measure it.
+constexpr double STREET_HALF_WIDTH = 20.0; // the painter's 40 px asphalt
+constexpr double DRIVEWAY_HALF_WIDTH = 12.0; // and its 24 px driveways
+constexpr int LITTERED_STOP_DISTANCE = 45;    // a car stops this far on a littered plot
+constexpr int SPUR_SPARE = 10;
+const char* const kModeNames[GAME_MODE_MAX] = {"arcade", "casual"};
+
+using tLevelProblems = std::vector<std::pair<std::string, std::string>>;
+
+// One level as the rules read it: the road, the image size, the axes and the places of both modes.
+struct sLevelPlan {
+    int mLevel = 0;
+    std::string mWhere;
+    cRoad mRoad;
+    sPoint mSize;
+    float mAxes[4] = {};
+    std::vector<sPlace> mPlaces[GAME_MODE_MAX][MISSION_MAX];
+
+    int N() const { return int(mRoad.GetNumOfNodes()); }
+    const cRoadNode& Node(int i) const { return mRoad.GetNode(i); }
+    bool Joined(int a, int b) const { return mRoad.GetEdge(a, b).mLength > 0 || mRoad.GetEdge(b, a).mLength > 0; }
+};
+
+bool isBuildingNode(const cRoadNode& n) { return n.mType == ROAD_NODE_PLOT || n.mType == ROAD_NODE_SPECIAL; }
+
+// A special's letter names its building type; its plot is that type's ground.
+int nodeGround(const cRoadNode& n, const cBuildFactory& f)
+{
+    return n.mType == ROAD_NODE_SPECIAL ? f.GetGroundType(MAP_SPECIAL_TYPE_BASE + n.mGroundType) : n.mGroundType;
+}
+
+std::string nodeName(int node) { return "node " + std::to_string(node); }
+
+// Each plot's and special's bound quad, as the map gives it to the window of an empty plot.
+std::map<int, tQuad> footprints(const sLevelPlan& l, const cBuildFactory& f)
+{
+    std::map<int, tQuad> out;
+    cMap map(sPoint{0, 0}, sPoint{MAP_SCROLL_WIDTH, MAP_SCROLL_HEIGHT});
+    map.mMapOX = sVec2{l.mAxes[0], l.mAxes[1]};
+    map.mMapOY = sVec2{l.mAxes[2], l.mAxes[3]};
+    for (int i = 0; i < l.N(); ++i) {
+        const cRoadNode& n = l.Node(i);
+        if (!isBuildingNode(n))
+            continue;
+        const int ground = nodeGround(n, f);
+        cBuilding building(ground, 0);
+        map.AttachBuildingWnd(initGroundWnd(ground, sPoint{n.mX, n.mY}), &building);
+        const sPoint* q = building.GetBuildingWnd()->GetBoundQuad();
+        tQuad quad;
+        for (size_t k = 0; k < 4; ++k)
+            quad[k] = sShapePt{double(q[k].x), double(q[k].y)};
+        out[i] = quad;
+    }
+    return out;
+}
+
+void checkFootprints(const sLevelPlan& l, const cBuildFactory& f, tLevelProblems& out)
+{
+    const std::map<int, tQuad> quads = footprints(l, f);
+    for (const auto& [node, quad] : quads) {
+        for (const sShapePt& p : quad)
+            if (p.x < 0 || p.y < 0 || p.x > l.mSize.x || p.y > l.mSize.y) {
+                out.push_back({l.mWhere, "the footprint of " + nodeName(node) + " leaves the map image"});
+                break;
+            }
+        for (const auto& [other, otherQuad] : quads)
+            if (other > node && quadsOverlap(quad, otherQuad))
+                out.push_back({l.mWhere, "the footprints of " + nodeName(node) + " and " + nodeName(other) + " overlap"});
+        for (int a = 0; a < l.N(); ++a)
+            for (int b = a + 1; b < l.N(); ++b) {
+                if (a == node || b == node || !l.Joined(a, b))
+                    continue;
+                const bool driveway = isBuildingNode(l.Node(a)) || isBuildingNode(l.Node(b));
+                const sShapePt pa{double(l.Node(a).mX), double(l.Node(a).mY)};
+                const sShapePt pb{double(l.Node(b).mX), double(l.Node(b).mY)};
+                if (segmentQuadDistance(pa, pb, quad) < (driveway ? DRIVEWAY_HALF_WIDTH : STREET_HALF_WIDTH))
+                    out.push_back({l.mWhere, "the footprint of " + nodeName(node) + " crosses the " +
+                                                 (driveway ? "driveway " : "street ") + std::to_string(a) + "-" +
+                                                 std::to_string(b)});
+            }
+    }
+}
+
+// The farthest a car stops, parks at a gate or leaves a gate from its plot's node.
+int spurNeed(const cBuildFactory& f)
+{
+    float need = float(LITTERED_STOP_DISTANCE);
+    for (int b = 1; b <= BUILDING_TYPE_MAX; ++b) {
+        need = std::max(need, f.GetDistanceToCarStop(b));
+        if (f.IsGarage(b))
+            need = std::max(need, f.GetGateNodeOutDelta(b));
+    }
+    return int(std::ceil(need)) + SPUR_SPARE;
+}
+
+void checkSpurs(const sLevelPlan& l, const cBuildFactory& f, tLevelProblems& out)
+{
+    const int need = spurNeed(f);
+    for (int i = 0; i < l.N(); ++i) {
+        if (!isBuildingNode(l.Node(i)))
+            continue;
+        for (int k = 0; k < l.N(); ++k) {
+            const int length = l.mRoad.GetEdge(i, k).mLength;
+            if (k != i && length > 0 && length < need)
+                out.push_back({l.mWhere, "the spur of " + nodeName(i) + " is " + std::to_string(length) +
+                                             " px, its cars need " + std::to_string(need)});
+        }
+    }
+}
+
+// The plots of the places of missions 1..m that the game reveals (phase not -1).
+std::vector<int> revealedPlots(const sLevelPlan& l, int mode, int mission)
+{
+    std::vector<int> plots;
+    for (int m = 0; m <= mission; ++m)
+        for (const sPlace& p : l.mPlaces[mode][m])
+            if (p.mPhase != -1 && p.mId >= 0 && p.mId < l.N() && l.Node(p.mId).mType == ROAD_NODE_PLOT)
+                plots.push_back(p.mId);
+    return plots;
+}
+
+void checkMission(const sLevelPlan& l, const cBuildFactory& f, const cMapsManager& balance, int mode, int mission,
+                  bool hasTree, tLevelProblems& out)
+{
+    const std::string where = std::string(kModeNames[mode]) + " mission " + std::to_string(l.mLevel) + "|" +
+                              std::to_string(mission + 1) + ": ";
+    const sMapInfo& info = balance.ModeInfo(mode, unsigned(l.mLevel - 1), unsigned(mission));
+    const std::vector<int> plots = revealedPlots(l, mode, mission);
+    std::map<int, int> plotsOf;
+    for (int p : plots)
+        ++plotsOf[l.Node(p).mGroundType];
+    std::set<int> usedGrounds;
+    std::map<int, int> goalsOf;
+    for (int b = 1; b <= MAP_BUILDINGS_MAX; ++b) {
+        const int ground = f.GetGroundType(b);
+        if (info.mAvail[size_t(b - 1)]) {
+            usedGrounds.insert(ground);
+            if (plotsOf[ground] == 0)
+                out.push_back({l.mWhere, where + f.GetId(b) + " is available but no place has its ground " +
+                                             std::to_string(ground)});
+        }
+        // Buildings of the earlier missions stay on their plots.
+        for (int m = 0; m <= mission; ++m)
+            goalsOf[ground] += balance.ModeInfo(mode, unsigned(l.mLevel - 1), unsigned(m)).mGoal[size_t(b - 1)];
+    }
+    for (int p : plots)
+        if (!usedGrounds.count(l.Node(p).mGroundType))
+            out.push_back({l.mWhere, where + "the place " + nodeName(p) + " has a ground no available type uses"});
+    for (const auto& [ground, goals] : goalsOf)
+        if (goals > plotsOf[ground])
+            out.push_back({l.mWhere, where + "the goals up to this mission ask " + std::to_string(goals) +
+                                         " buildings on ground " + std::to_string(ground) + ", the places give " +
+                                         std::to_string(plotsOf[ground])});
+    if (info.mIsThunder && !hasTree)
+        out.push_back({l.mWhere, where + "IS_THUNDER on a level without a tree edge"});
+}
+
+void checkMissions(const sLevelPlan& l, const cBuildFactory& f, const cMapsManager& balance, tLevelProblems& out)
+{
+    bool hasTree = false;
+    int specials[2] = {};
+    for (int a = 0; a < l.N(); ++a) {
+        for (int b = 0; b < l.N(); ++b)
+            hasTree = hasTree || l.mRoad.GetEdge(a, b).mIsCanObstacle;
+        const cRoadNode& n = l.Node(a);
+        if (n.mType == ROAD_NODE_SPECIAL && n.mGroundType < 2)
+            ++specials[n.mGroundType];
+    }
+    const char* const kinds[2] = {"power", "water"};
+    for (int k = 0; k < 2; ++k)
+        if (specials[k] != 1)
+            out.push_back({l.mWhere, std::to_string(specials[k]) + " " + kinds[k] + " specials, not one"});
+    for (int mode = 0; mode < GAME_MODE_MAX; ++mode)
+        for (int m = 0; m < MISSION_MAX; ++m)
+            checkMission(l, f, balance, mode, m, hasTree, out);
+}
+
+const cBuildFactory* gb_LevelRuleFactory = nullptr;
+
+int levelRuleBuildingType(const char* id) { return gb_LevelRuleFactory ? gb_LevelRuleFactory->GetBuildingByID(id) : 0; }
+
+std::string cell(const std::map<std::string, std::string>& row, const char* column)
+{
+    auto it = row.find(lowerAscii(column));
+    return it == row.end() ? "" : it->second;
+}
+
+bool readPlan(const std::map<std::string, std::string>& row, sLevelPlan& l)
+{
+    for (const char* column : kLevelColumns)
+        if (!fs::exists(cell(row, column)))
+            return false; // the table rule names the missing file
+    l.mLevel = std::atoi(cell(row, "LEVEL").c_str());
+    l.mWhere = std::string(MAPS_FILE) + " level " + std::to_string(l.mLevel);
+    buildRoad(l.mRoad, cell(row, "ROADS").c_str());
+    l.mSize = imageSize(cell(row, "MAP_FILE"));
+    const char* const axes[4] = {"MAP_OX_X", "MAP_OX_Y", "MAP_OY_X", "MAP_OY_Y"};
+    for (int k = 0; k < 4; ++k)
+        l.mAxes[k] = float(std::atof(cell(row, axes[k]).c_str()));
+    const char* const places[GAME_MODE_MAX] = {"PLACES_FILE_ARCADE", "PLACES_FILE_CASUAL"};
+    for (int mode = 0; mode < GAME_MODE_MAX; ++mode)
+        for (int m = 0; m < MISSION_MAX; ++m)
+            l.mPlaces[mode][m] = readPlacesFile(cell(row, places[mode]).c_str(), m).mPlaces;
+    return l.mLevel >= 1 && l.mLevel <= LEVEL_MAX;
+}
+
+void checkLevelRows(const std::vector<std::map<std::string, std::string>>& rows, tLevelProblems& out)
+{
+    std::map<int, int> seen;
+    for (const auto& row : rows)
+        ++seen[std::atoi(cell(row, "LEVEL").c_str())];
+    for (int level = 1; level <= LEVEL_MAX; ++level)
+        if (seen[level] != 1)
+            out.push_back({MAPS_FILE, std::to_string(seen[level]) + " rows of level " + std::to_string(level) + ", not one"});
+    if (rows.size() != size_t(LEVEL_MAX))
+        out.push_back({MAPS_FILE, std::to_string(rows.size()) + " rows, not nine"});
+}
+
+// The footprint, spur and mission rules over every level of a data root. The loaders' own reports
+// are the table rules' business.
+tLevelProblems levelRuleProblems(const std::string& root)
+{
+    tLevelProblems out;
+    cInFolder folder(root);
+    if (!fs::exists(MAPS_FILE))
+        return out;
+    cReportCapture loaderReports;
+    cBoxCapture boxes;
+    // The plot windows come from the game's factory.
+    cBuildFactory& factory = GetBuildFactory();
+    factory.Load();
+    gb_LevelRuleFactory = &factory;
+    cMapsManager balance(levelRuleBuildingType);
+    balance.Load();
+    const auto rows = readRows(MAPS_FILE);
+    checkLevelRows(rows, out);
+    for (const auto& row : rows) {
+        sLevelPlan plan;
+        if (!readPlan(row, plan))
+            continue;
+        checkFootprints(plan, factory, out);
+        checkSpurs(plan, factory, out);
+        checkMissions(plan, factory, balance, out);
+    }
+    gb_LevelRuleFactory = nullptr;
+    return out;
+}
+
+} // namespace
+
+DATA_RULE("levels: footprints, spurs and the plots of every mission")
+{
+    for (const auto& [file, text] : levelRuleProblems(dc.Root()))
+        dc.Problem(file, text);
+}
+
+namespace {
+
 bool hasProblem(const std::vector<std::string>& problems, const std::string& text)
 {
     for (const std::string& p : problems)
@@ -202,3 +474,170 @@ TEST(DataCheckLevels, PlaceOnARoadNodeIsFound)
     const auto& p = dc.Run();
     EXPECT_TRUE(hasProblem(p, "arcade mission 1: place node 2 is no plot")) << joinedProblems(p);
 }
+
+namespace {
+
+// A copy of the tables and the written levels, without the pictures and sounds.
+std::string copyLevelSet(const std::string& tag)
+{
+    const std::string root = copyShippedDataFiles(tag);
+    fs::copy(std::string(QUARTER_BUILD_DIR) + "/data/maps", root + "/data/maps", fs::copy_options::recursive);
+    return root;
+}
+
+// Moves node `node` of a written road file.
+void moveNode(const std::string& road, int node, int x, int y)
+{
+    std::string text = readAll(road);
+    const std::string head = "[Node" + std::to_string(node) + "]\n";
+    const size_t at = text.find(head);
+    ASSERT_NE(at, std::string::npos) << head;
+    const size_t end = text.find("\ndata=", at);
+    text.replace(at, end - at, head + "x=" + std::to_string(x) + "\ny=" + std::to_string(y));
+    writeAll(road, text);
+}
+
+sPoint nodeAt(const std::string& road, int node)
+{
+    const std::string text = readAll(road);
+    const size_t at = text.find("[Node" + std::to_string(node) + "]\n");
+    const size_t x = text.find("x=", at), y = text.find("y=", at);
+    return {std::atoi(text.c_str() + x + 2), std::atoi(text.c_str() + y + 2)};
+}
+
+// Sets the cell under `title` in the row of `levelMission` ("9|2") of a balance table.
+void setBalanceCell(const std::string& path, const std::string& levelMission, const std::string& title,
+                    const std::string& value)
+{
+    std::stringstream in(readAll(path));
+    std::vector<std::vector<std::string>> rows;
+    std::string line;
+    while (std::getline(in, line))
+        rows.push_back(tableCells(line));
+    ASSERT_FALSE(rows.empty());
+    const auto column = std::find(rows[0].begin(), rows[0].end(), title) - rows[0].begin();
+    ASSERT_LT(size_t(column), rows[0].size()) << title;
+    bool found = false;
+    for (auto& row : rows)
+        if (!row.empty() && row[0] == levelMission && size_t(column) < row.size()) {
+            row[size_t(column)] = value;
+            found = true;
+        }
+    ASSERT_TRUE(found) << levelMission;
+    std::string text;
+    for (const auto& row : rows) {
+        for (size_t c = 0; c < row.size(); ++c)
+            text += (c ? ";" : "") + row[c];
+        text += "\n";
+    }
+    writeAll(path, text);
+}
+
+std::vector<std::string> levelTexts(const std::string& root)
+{
+    std::vector<std::string> v;
+    for (const auto& [file, text] : levelRuleProblems(root))
+        v.push_back(file + ": " + text);
+    return v;
+}
+
+// Level 1's nodes: plot p6 is 31, p7 32 on its road node 16 (street 15-16-17), p1 24 with the
+// shortest spur; the power special is 26.
+constexpr int L1_P6 = 31;
+constexpr int L1_P7 = 32;
+constexpr int L1_P7_ROAD = 16;
+const char* const L1_ROAD = "/data/maps/l1/road.ini";
+
+struct sLevelRuleCase {
+    const char* mName;
+    std::function<void(const std::string& root)> mPlant;
+    std::vector<std::string> mExpected; // each is part of some problem
+};
+
+void PrintTo(const sLevelRuleCase& c, std::ostream* os) { *os << c.mName; }
+
+const sLevelRuleCase LEVEL_RULE_CASES[] = {
+    {"two overlapping plots",
+     [](const std::string& r) {
+         const sPoint p6 = nodeAt(r + L1_ROAD, L1_P6);
+         moveNode(r + L1_ROAD, L1_P7, p6.x + 10, p6.y);
+     },
+     {"level 1: the footprints of node 31 and node 32 overlap"}},
+    {"a plot on its street",
+     [](const std::string& r) {
+         const sPoint road = nodeAt(r + L1_ROAD, L1_P7_ROAD);
+         moveNode(r + L1_ROAD, L1_P7, road.x, road.y);
+     },
+     {"level 1: the footprint of node 32 crosses the street 15-16",
+      "level 1: the footprint of node 32 crosses the street 16-17"}},
+    {"a plot off the image",
+     [](const std::string& r) {
+         const sPoint p7 = nodeAt(r + L1_ROAD, L1_P7);
+         moveNode(r + L1_ROAD, L1_P7, 1270, p7.y);
+     },
+     {"level 1: the footprint of node 32 leaves the map image"}},
+    {"a spur shorter than a stop distance",
+     [](const std::string& r) { replaceInFile(r + "/data/buildingsCommon.csv", ";40;24;64;48", ";90;24;64;48"); },
+     {"level 1: the spur of node 24 is 88 px, its cars need 100"}},
+    {"mission 9-2 asking more large plots than it offers",
+     [](const std::string& r) { setBalanceCell(r + "/" + MAP_BALANCE_ARCADE_FILE, "9|2", "GOAL_HOUSE7", "30"); },
+     {"arcade mission 9|2: the goals up to this mission ask 32 buildings on ground 2, the places give"}},
+    {"an available type without a plot",
+     [](const std::string& r) { setBalanceCell(r + "/" + MAP_BALANCE_CASUAL_FILE, "1|1", "AVAIL_LANDMARK", "1"); },
+     {"casual mission 1|1: LANDMARK is available but no place has its ground 4"}},
+    {"a place nothing available can be built on",
+     [](const std::string& r) {
+         setBalanceCell(r + "/" + MAP_BALANCE_ARCADE_FILE, "1|1", "AVAIL_POWER", "0");
+         setBalanceCell(r + "/" + MAP_BALANCE_ARCADE_FILE, "1|1", "AVAIL_WATER", "0");
+     },
+     {"arcade mission 1|1: the place node 24 has a ground no available type uses"}},
+    {"thunder on a level without trees",
+     [](const std::string& r) {
+         const std::string road = r + "/data/maps/l4/road.ini";
+         std::string text = readAll(road);
+         for (size_t at; (at = text.find("isCanObstacle=1")) != std::string::npos;)
+             text[at + 14] = '0';
+         writeAll(road, text);
+     },
+     {"arcade mission 4|2: IS_THUNDER on a level without a tree edge",
+      "casual mission 4|3: IS_THUNDER on a level without a tree edge"}},
+    {"two water specials",
+     [](const std::string& r) { replaceInFile(r + L1_ROAD, "data=pa", "data=pb"); },
+     {"level 1: 0 power specials, not one", "level 1: 2 water specials, not one"}},
+    {"a level missing from the maps table",
+     [](const std::string& r) {
+         const std::string table = r + "/" + MAPS_FILE;
+         std::string text = readAll(table);
+         text.erase(text.find("\n9;") + 1);
+         writeAll(table, text);
+     },
+     {"data/maps/maps.csv: 0 rows of level 9, not one", "data/maps/maps.csv: 8 rows, not nine"}},
+};
+
+class LevelRules : public ::testing::TestWithParam<sLevelRuleCase> {};
+
+} // namespace
+
+TEST_F(LevelRules, EveryShippedLevelPasses)
+{
+    EXPECT_EQ(levelTexts(QUARTER_BUILD_DIR), std::vector<std::string>{});
+}
+
+TEST_P(LevelRules, EachPlantedFaultIsFound)
+{
+    const sLevelRuleCase& c = GetParam();
+    const std::string root = copyLevelSet("level_rules");
+    ASSERT_NO_FATAL_FAILURE(c.mPlant(root));
+    const std::vector<std::string> found = levelTexts(root);
+    for (const std::string& expected : c.mExpected)
+        EXPECT_TRUE(hasProblem(found, expected)) << expected << "\n" << joinedProblems(found);
+}
+
+INSTANTIATE_TEST_SUITE_P(Planted, LevelRules, ::testing::ValuesIn(LEVEL_RULE_CASES),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char* p = info.param.mName; *p; ++p)
+                                 if (std::isalnum(static_cast<unsigned char>(*p)))
+                                     name += *p;
+                             return name;
+                         });
