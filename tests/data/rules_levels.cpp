@@ -170,6 +170,12 @@ const char* const kModeNames[GAME_MODE_MAX] = {"arcade", "casual"};
 
 using tLevelProblems = std::vector<std::pair<std::string, std::string>>;
 
+std::string cell(const std::map<std::string, std::string>& row, const char* column)
+{
+    auto it = row.find(lowerAscii(column));
+    return it == row.end() ? "" : it->second;
+}
+
 // One level as the rules read it: the road, the image size, the axes and the places of both modes.
 struct sLevelPlan {
     int mLevel = 0;
@@ -177,6 +183,7 @@ struct sLevelPlan {
     cRoad mRoad;
     sPoint mSize;
     float mAxes[4] = {};
+    std::string mDecorFile;
     std::vector<sPlace> mPlaces[GAME_MODE_MAX][MISSION_MAX];
 
     int N() const { return int(mRoad.GetNumOfNodes()); }
@@ -217,9 +224,43 @@ std::map<int, tQuad> footprints(const sLevelPlan& l, const cBuildFactory& f)
     return out;
 }
 
-void checkFootprints(const sLevelPlan& l, const cBuildFactory& f, tLevelProblems& out)
+// Streets and driveways as the rules measure them: segments with their half widths.
+struct sBand {
+    int mA = 0;
+    int mB = 0;
+    bool mDriveway = false;
+    sShapePt mFrom;
+    sShapePt mTo;
+    double mHalf = 0;
+};
+
+std::vector<sBand> bands(const sLevelPlan& l)
 {
-    const std::map<int, tQuad> quads = footprints(l, f);
+    std::vector<sBand> out;
+    for (int a = 0; a < l.N(); ++a)
+        for (int b = a + 1; b < l.N(); ++b) {
+            if (!l.Joined(a, b))
+                continue;
+            sBand band;
+            band.mA = a;
+            band.mB = b;
+            band.mDriveway = isBuildingNode(l.Node(a)) || isBuildingNode(l.Node(b));
+            band.mFrom = sShapePt{double(l.Node(a).mX), double(l.Node(a).mY)};
+            band.mTo = sShapePt{double(l.Node(b).mX), double(l.Node(b).mY)};
+            band.mHalf = band.mDriveway ? DRIVEWAY_HALF_WIDTH : STREET_HALF_WIDTH;
+            out.push_back(band);
+        }
+    return out;
+}
+
+std::string bandName(const sBand& b)
+{
+    return std::string(b.mDriveway ? "driveway " : "street ") + std::to_string(b.mA) + "-" + std::to_string(b.mB);
+}
+
+void checkFootprints(const sLevelPlan& l, const std::map<int, tQuad>& quads, const std::vector<sBand>& streets,
+                     tLevelProblems& out)
+{
     for (const auto& [node, quad] : quads) {
         for (const sShapePt& p : quad)
             if (p.x < 0 || p.y < 0 || p.x > l.mSize.x || p.y > l.mSize.y) {
@@ -229,18 +270,99 @@ void checkFootprints(const sLevelPlan& l, const cBuildFactory& f, tLevelProblems
         for (const auto& [other, otherQuad] : quads)
             if (other > node && quadsOverlap(quad, otherQuad))
                 out.push_back({l.mWhere, "the footprints of " + nodeName(node) + " and " + nodeName(other) + " overlap"});
-        for (int a = 0; a < l.N(); ++a)
-            for (int b = a + 1; b < l.N(); ++b) {
-                if (a == node || b == node || !l.Joined(a, b))
-                    continue;
-                const bool driveway = isBuildingNode(l.Node(a)) || isBuildingNode(l.Node(b));
-                const sShapePt pa{double(l.Node(a).mX), double(l.Node(a).mY)};
-                const sShapePt pb{double(l.Node(b).mX), double(l.Node(b).mY)};
-                if (segmentQuadDistance(pa, pb, quad) < (driveway ? DRIVEWAY_HALF_WIDTH : STREET_HALF_WIDTH))
-                    out.push_back({l.mWhere, "the footprint of " + nodeName(node) + " crosses the " +
-                                                 (driveway ? "driveway " : "street ") + std::to_string(a) + "-" +
-                                                 std::to_string(b)});
-            }
+        // Its own driveway leads into it.
+        for (const sBand& b : streets)
+            if (b.mA != node && b.mB != node && segmentQuadDistance(b.mFrom, b.mTo, quad) < b.mHalf)
+                out.push_back({l.mWhere, "the footprint of " + nodeName(node) + " crosses the " + bandName(b)});
+    }
+}
+
+// A frame of the animation, as the registry cuts its picture: frames stacked downwards.
+sPoint animationFrameSize(const std::string& id)
+{
+    for (const auto& row : readRows("data/animations.csv"))
+        if (cell(row, "ID") == id) {
+            const sPoint size = imageSize(cell(row, "FILE"));
+            const int frames = std::max(1, std::atoi(cell(row, "FRAMES").c_str()));
+            return {size.x, size.y / frames};
+        }
+    return {};
+}
+
+tQuad box(double x, double y, sPoint size)
+{
+    const double hx = size.x / 2, hy = size.y / 2;
+    return {sShapePt{x - hx, y - hy}, sShapePt{x + hx, y - hy}, sShapePt{x + hx, y + hy}, sShapePt{x - hx, y + hy}};
+}
+
+void checkDecorShape(const sLevelPlan& l, const std::map<int, tQuad>& quads, const std::vector<sBand>& streets,
+                     const std::string& what, const tQuad& shape, tLevelProblems& out)
+{
+    for (const auto& [node, quad] : quads)
+        if (quadsOverlap(shape, quad))
+            out.push_back({l.mWhere, "the " + what + " lies on the footprint of " + nodeName(node)});
+    for (const sBand& b : streets)
+        if (segmentQuadDistance(b.mFrom, b.mTo, shape) < b.mHalf)
+            out.push_back({l.mWhere, "the " + what + " lies on the " + bandName(b)});
+}
+
+// A tractor's or a ship's line out and back, from its start over its steps.
+void checkDecorPath(const sLevelPlan& l, const std::map<int, tQuad>& quads, const std::vector<sBand>& streets,
+                    const std::string& what, const sShapePt& from, double vx, double vy, int steps,
+                    tLevelProblems& out)
+{
+    const sShapePt to{from.x + vx * std::max(steps, 0), from.y + vy * std::max(steps, 0)};
+    for (const auto& [node, quad] : quads)
+        if (segmentQuadDistance(from, to, quad) <= 0)
+            out.push_back({l.mWhere, "the path of " + what + " crosses the footprint of " + nodeName(node)});
+    for (const sBand& b : streets)
+        if (segmentsCross(from, to, b.mFrom, b.mTo) ||
+            std::min({pointSegmentDistance(from, b.mFrom, b.mTo), pointSegmentDistance(to, b.mFrom, b.mTo),
+                      pointSegmentDistance(b.mFrom, from, to), pointSegmentDistance(b.mTo, from, to)}) < b.mHalf)
+            out.push_back({l.mWhere, "the path of " + what + " crosses the " + bandName(b)});
+}
+
+// Props, tractors and ships keep off the plots and the streets.
+void checkDecor(const sLevelPlan& l, const std::map<int, tQuad>& quads, const std::vector<sBand>& streets,
+                tLevelProblems& out)
+{
+    const char* file = l.mDecorFile.c_str();
+    for (int i = 1; i <= 100; ++i) {
+        const std::string section = "Decor" + std::to_string(i);
+        const int anim = iniGetInt(file, section.c_str(), "anim");
+        if (iniGetString(file, section.c_str(), "anim")[0] == '\0')
+            break;
+        const std::string id = iniGetString(file, "List", std::to_string(anim).c_str());
+        const sPoint size = animationFrameSize(id);
+        checkDecorShape(l, quads, streets, "prop " + std::to_string(i) + " (" + id + ")",
+                        box(iniGetInt(file, section.c_str(), "x"), iniGetInt(file, section.c_str(), "y"), size),
+                        out);
+    }
+    const double ox = l.mAxes[0], oy = l.mAxes[1];
+    for (int i = 1; i <= 10; ++i) {
+        const std::string section = "Tractor" + std::to_string(i);
+        const char* s = section.c_str();
+        if (iniGetString(file, s, "animLeft")[0] == '\0')
+            break;
+        const double vel = iniGetFloat(file, s, "vel");
+        checkDecorPath(l, quads, streets, "tractor " + std::to_string(i),
+                       sShapePt{double(iniGetInt(file, s, "x")), double(iniGetInt(file, s, "y"))}, vel * ox, vel * oy,
+                       iniGetInt(file, s, "pathLength"), out);
+    }
+    for (int i = 1; i <= 10; ++i) {
+        const std::string section = "Ship" + std::to_string(i);
+        const char* s = section.c_str();
+        if (iniGetString(file, s, "animLeft")[0] == '\0')
+            break;
+        const double vel = iniGetFloat(file, s, "vel");
+        const bool straight = iniGetInt(file, s, "isStraight") != 0;
+        double vx = straight ? vel : vel * ox;
+        const double vy = straight ? 0.0 : vel * oy;
+        if (iniGetInt(file, s, "orient") == 0)
+            vx = -vx;
+        checkDecorPath(l, quads, streets, "ship " + std::to_string(i),
+                       sShapePt{double(iniGetInt(file, s, "x")), double(iniGetInt(file, s, "y"))}, vx, vy,
+                       iniGetInt(file, s, "pathLength"), out);
     }
 }
 
@@ -342,12 +464,6 @@ const cBuildFactory* gb_LevelRuleFactory = nullptr;
 
 int levelRuleBuildingType(const char* id) { return gb_LevelRuleFactory ? gb_LevelRuleFactory->GetBuildingByID(id) : 0; }
 
-std::string cell(const std::map<std::string, std::string>& row, const char* column)
-{
-    auto it = row.find(lowerAscii(column));
-    return it == row.end() ? "" : it->second;
-}
-
 bool readPlan(const std::map<std::string, std::string>& row, sLevelPlan& l)
 {
     for (const char* column : kLevelColumns)
@@ -357,6 +473,7 @@ bool readPlan(const std::map<std::string, std::string>& row, sLevelPlan& l)
     l.mWhere = std::string(MAPS_FILE) + " level " + std::to_string(l.mLevel);
     buildRoad(l.mRoad, cell(row, "ROADS").c_str());
     l.mSize = imageSize(cell(row, "MAP_FILE"));
+    l.mDecorFile = cell(row, "DECOR_FILE");
     const char* const axes[4] = {"MAP_OX_X", "MAP_OX_Y", "MAP_OY_X", "MAP_OY_Y"};
     for (int k = 0; k < 4; ++k)
         l.mAxes[k] = float(std::atof(cell(row, axes[k]).c_str()));
@@ -401,9 +518,12 @@ tLevelProblems levelRuleProblems(const std::string& root)
         sLevelPlan plan;
         if (!readPlan(row, plan))
             continue;
-        checkFootprints(plan, factory, out);
+        const std::map<int, tQuad> quads = footprints(plan, factory);
+        const std::vector<sBand> streets = bands(plan);
+        checkFootprints(plan, quads, streets, out);
         checkSpurs(plan, factory, out);
         checkMissions(plan, factory, balance, out);
+        checkDecor(plan, quads, streets, out);
     }
     gb_LevelRuleFactory = nullptr;
     return out;
@@ -411,7 +531,7 @@ tLevelProblems levelRuleProblems(const std::string& root)
 
 } // namespace
 
-DATA_RULE("levels: footprints, spurs and the plots of every mission")
+DATA_RULE("levels: footprints, spurs, decor and the plots of every mission")
 {
     for (const auto& [file, text] : levelRuleProblems(dc.Root()))
         dc.Problem(file, text);
@@ -541,7 +661,7 @@ std::vector<std::string> levelTexts(const std::string& root)
     return v;
 }
 
-// Level 1's nodes: plot p6 is 31, p7 32 on its road node 16 (street 15-16-17), p1 24 with the
+// Level 1's nodes: street 3-4 runs along OX, 3-11 along OY; plot p6 is 31, p7 32 on its road node 16 (street 15-16-17), p1 24 with the
 // shortest spur; the power special is 26.
 constexpr int L1_P6 = 31;
 constexpr int L1_P7 = 32;
@@ -604,6 +724,26 @@ const sLevelRuleCase LEVEL_RULE_CASES[] = {
     {"two water specials",
      [](const std::string& r) { replaceInFile(r + L1_ROAD, "data=pa", "data=pb"); },
      {"level 1: 0 power specials, not one", "level 1: 2 water specials, not one"}},
+    {"a prop on a street, a tractor over a plot and a ship across a street",
+     [](const std::string& r) {
+         const sPoint street = nodeAt(r + L1_ROAD, 4);
+         const sPoint p7 = nodeAt(r + L1_ROAD, L1_P7);
+         const sPoint a = nodeAt(r + L1_ROAD, 3), b = nodeAt(r + L1_ROAD, 11);
+         const std::string at = [](sPoint p) {
+             return "x=" + std::to_string(p.x) + "\ny=" + std::to_string(p.y) + "\n";
+         }(street);
+         writeAll(r + "/data/maps/l1/decor.ini",
+                  "[List]\n1=Ground_Garbage\n\n[Decor1]\nanim=1\n" + at + "depth=1\ntime=0\n\n"
+                  "[Tractor1]\nanimLeft=Ground_Garbage\nanimRight=Ground_Garbage\nx=" + std::to_string(p7.x - 136) +
+                      "\ny=" + std::to_string(p7.y - 63) + "\nvel=1\norient=1\npathLength=300\ndepth=1\n\n"
+                  "[Ship1]\nanimLeft=Ground_Garbage\nanimRight=Ground_Garbage\nanimUp=Ground_Garbage\n"
+                  "animDown=Ground_Garbage\nx=" + std::to_string((a.x + b.x) / 2 - 100) + "\ny=" +
+                      std::to_string((a.y + b.y) / 2) + "\nisStraight=1\nvel=1\norient=1\npathLength=200\n"
+                  "type=0\ndepth=1\n");
+     },
+     {"level 1: the prop 1 (Ground_Garbage) lies on the street 3-4",
+      "level 1: the path of tractor 1 crosses the footprint of node 32",
+      "level 1: the path of ship 1 crosses the street 3-11"}},
     {"a level missing from the maps table",
      [](const std::string& r) {
          const std::string table = r + "/" + MAPS_FILE;
