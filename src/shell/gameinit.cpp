@@ -18,6 +18,7 @@
 #include "framework/animationmanager.h"
 #include "map/mapbuilder.h"
 #include "map/mapview.h"
+#include "map/particles.h"
 #include "shell/gamecrash.h"
 #include "shell/gamecursor.h"
 #include "shell/gamefonts.h"
@@ -157,6 +158,7 @@ void gameShutDown()
     UIZeniMenu::FreeClouds();
     clearPrototypes();
     freeAnimations();
+    releaseFxSprites();
     gb_PlayerList.Save();
     gb_CurPlayerProfile.Save();
     musStop();

@@ -13,6 +13,8 @@
 #include "map/mapsmanager.h"
 #include "tables/playeridle.h"
 #include "map/map.h"
+#include "map/particles.h"
+#include "map/puddle.h"
 #include "tables/resourcesmanager.h"
 #include "tables/servicesmanager.h"
 #include "tables/upgradesmanager.h"
@@ -56,6 +58,8 @@ void stage5()
     cBuildingWnd::LoadGfx();
     UIZeniMenu::LoadClouds();
     cMap::InitStatics();
+    loadFxSprites();
+    cPuddle::InitStatics();
 }
 
 } // namespace
