@@ -1,27 +1,54 @@
-// The weather: a level starts clear and only the map's lightning starts a rain.
+// The weather's states and the choice of the next one.
 
 #include "map/weather.h"
 
-bool cRain::Update(int)
+#include <cmath>
+
+#include "engine/core/random.h"
+#include "map/mapsmanager.h"
+
+namespace {
+
+constexpr int NEXT_STATE_RETRIES = 10;
+
+} // namespace
+
+int cWeather::DrawClearPeriod() const
 {
-    ++mUpdates;
-    return false;
+    const int min = getMissionWeatherClearPeriodMin(mLevel, mMission);
+    const int max = getMissionWeatherClearPeriodMax(mLevel, mMission);
+    return min + rndNext15() * (max - min) / 32768;
 }
 
-void cRain::Stop()
+void cWeather::Init(int level, int mission)
 {
-    mIsActive = false;
-    mDarkness = 0.0f;
-}
-
-void cWeather::Init(int, int)
-{
+    mLevel = level;
+    mMission = mission;
     mState = WEATHER_CLEAR;
+    mClearPeriod = DrawClearPeriod();
+    if (mClearPeriod > 0)
+        mClearTimer.Start(mClearPeriod, false);
+    for (IObserver* o : mRain.mObservers)
+        if (o == this)
+            return;
+    mRain.Attach(this);
 }
 
-void cWeather::Next(int)
+void cWeather::Next(int previous)
 {
-    mState = WEATHER_CLEAR;
+    int s = 2 * rndNext15() / 32768;
+    for (int i = 0; i < NEXT_STATE_RETRIES && s == previous; ++i)
+        s = 2 * rndNext15() / 32768;
+    mState = s;
+    if (s == WEATHER_CLEAR)
+    {
+        mClearTimer.Start(DrawClearPeriod(), false);
+        return;
+    }
+    const int min = getMissionWeatherRainPeriodMin(mLevel, mMission);
+    const int max = getMissionWeatherRainPeriodMax(mLevel, mMission);
+    const float r = static_cast<float>(rndNext15()) / 32767.0f;
+    mRain.Start(min + static_cast<int>(std::lround(r * static_cast<float>(max - min))));
 }
 
 bool cWeather::OnEvent(cEvent* event)
