@@ -124,6 +124,8 @@ inline const std::vector<sBalanceKey> kBalanceKeys = {
     {"rentCircleFull", "alpha", 0}, {"scroll", "leftMargin", 0}, {"scroll", "rightMargin", 0},
     {"scroll", "upMargin", 0}, {"scroll", "downMargin", 0}, {"scroll", "mouseScrollVel", 1},
     {"scroll", "pickedByMousePeriod", 0},
+    {"order", "startPeriod", 1}, {"market", "moneyForBonusTime", 0}, {"time", "timeIncreaseOnLooseFactor", 0},
+    {"services", "servicesIncreaseOnWarehouse", 0},
 };
 
 // Images meant to be colour-keyed (opaque art whose near-black pixels are the transparent ones).
