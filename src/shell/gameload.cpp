@@ -7,6 +7,7 @@
 #include "tables/clientsmanager.h"
 #include "framework/animationmanager.h"
 #include "tables/furnituremanager.h"
+#include "gui/hud/buildingbutton.h"
 #include "gui/menus/zenimenu.h"
 #include "tables/heartsmanager.h"
 #include "map/mapobjectsmanager.h"
@@ -60,6 +61,7 @@ void stage5()
     cMap::InitStatics();
     loadFxSprites();
     cPuddle::InitStatics();
+    UIBuildingButton::LoadSprites();
 }
 
 } // namespace

@@ -23,6 +23,7 @@ inline const std::vector<std::string> kRequiredFiles = {
     "data/maps/maps.csv",
     "data/interface/main.ini",
     "data/fx/fx.ini",
+    "data/interface/mapArrows.ini",
 };
 
 // Frame strips: frames stacked vertically, so the height must divide by the count.
@@ -34,6 +35,11 @@ inline const std::vector<sStrip> kStrips = {
     {"data/cursor/cursor.tga", 5},
     {"data/cursor/arrow_right.tga", 6},
     {"data/cursor/arrow_up.tga", 7},
+};
+
+// Animations drawn as textured triangles, which need frames with power-of-two sides.
+inline const std::vector<std::string> kTriangleAnimations = {
+    "Tips_Arrow", "Tips_ArrowFocus", "Tips_ArrowStroke", "Tips_ArrowGlow",
 };
 
 // The fonts of data/font/fonts.ini [main] and their page counts (one page per widget state, or one).
