@@ -15,15 +15,17 @@ constexpr int NEXT_STATE_RETRIES = 10;
 
 int cWeather::DrawClearPeriod() const
 {
-    const int min = getMissionWeatherClearPeriodMin(mLevel, mMission);
-    const int max = getMissionWeatherClearPeriodMax(mLevel, mMission);
-    return min + rndNext15() * (max - min) / 32768;
+    return mRanges.mClearMin + rndNext15() * (mRanges.mClearMax - mRanges.mClearMin) / 32768;
 }
 
 void cWeather::Init(int level, int mission)
 {
     mLevel = level;
     mMission = mission;
+    mRanges.mClearMin = getMissionWeatherClearPeriodMin(level, mission);
+    mRanges.mClearMax = getMissionWeatherClearPeriodMax(level, mission);
+    mRanges.mRainMin = getMissionWeatherRainPeriodMin(level, mission);
+    mRanges.mRainMax = getMissionWeatherRainPeriodMax(level, mission);
     mState = WEATHER_CLEAR;
     mClearPeriod = DrawClearPeriod();
     if (mClearPeriod > 0)
@@ -45,10 +47,9 @@ void cWeather::Next(int previous)
         mClearTimer.Start(DrawClearPeriod(), false);
         return;
     }
-    const int min = getMissionWeatherRainPeriodMin(mLevel, mMission);
-    const int max = getMissionWeatherRainPeriodMax(mLevel, mMission);
     const float r = static_cast<float>(rndNext15()) / 32767.0f;
-    mRain.Start(min + static_cast<int>(std::lround(r * static_cast<float>(max - min))));
+    const int range = mRanges.mRainMax - mRanges.mRainMin;
+    mRain.Start(mRanges.mRainMin + static_cast<int>(std::lround(r * static_cast<float>(range))));
 }
 
 bool cWeather::OnEvent(cEvent* event)

@@ -11,12 +11,21 @@ enum eWeatherState : int {
     WEATHER_RAIN = 1,
 };
 
+// The mission's weather periods, ms.
+struct sWeatherRanges {
+    int mClearMin = 0;
+    int mClearMax = 0;
+    int mRainMin = 0;
+    int mRainMax = 0;
+};
+
 class cWeather : public ISubject, public IObserver {
 public:
     cWeather() = default;
     cWeather(const cWeather&) = delete;
     cWeather& operator=(const cWeather&) = delete;
 
+    // Takes the mission's periods and draws the first clear one.
     void Init(int level, int mission);
     int GetState() const { return mState; }
     // Enters the state after the previous one: a different one unless eleven draws in a row
@@ -30,6 +39,7 @@ public:
     cRain mRain;
     int mLevel = 0;
     int mMission = 0;
+    sWeatherRanges mRanges;
 
 private:
     int DrawClearPeriod() const;
