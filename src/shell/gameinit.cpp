@@ -1,6 +1,7 @@
 #include "shell/gameinit.h"
 
 #include "buildings/buildfactory.h"
+#include "buildings/staticfurniturepool.h"
 #include "tables/balance.h"
 #include "player/debugflags.h"
 #include "engine/core/ini.h"
@@ -156,7 +157,9 @@ void gameShutDown()
     uiDeleteWidget(root);
     uiFlushDeleted();
     UIZeniMenu::FreeClouds();
+    clearStaticFurniturePool();
     clearPrototypes();
+    clearFurniturePrototypes();
     freeAnimations();
     releaseFxSprites();
     gb_PlayerList.Save();
