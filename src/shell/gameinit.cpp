@@ -19,6 +19,7 @@
 #include "framework/animationmanager.h"
 #include "map/mapbuilder.h"
 #include "map/mapview.h"
+#include "map/particles.h"
 #include "shell/gamecrash.h"
 #include "shell/gamecursor.h"
 #include "shell/gamefonts.h"
@@ -160,6 +161,7 @@ void gameShutDown()
     clearPrototypes();
     clearFurniturePrototypes();
     freeAnimations();
+    releaseFxSprites();
     gb_PlayerList.Save();
     gb_CurPlayerProfile.Save();
     musStop();
