@@ -124,6 +124,8 @@ inline const std::vector<sBalanceKey> kBalanceKeys = {
     {"rentCircleFull", "alpha", 0}, {"scroll", "leftMargin", 0}, {"scroll", "rightMargin", 0},
     {"scroll", "upMargin", 0}, {"scroll", "downMargin", 0}, {"scroll", "mouseScrollVel", 1},
     {"scroll", "pickedByMousePeriod", 0},
+    {"time", "barBlikTreshold", 1}, {"time", "barBlik1", 1}, {"time", "barBlik2", 1}, {"time", "barBlik3", 1},
+    {"resources", "maxResourcesFactor", 0}, {"player", "idleTimeout", 1}, {"player", "idlePeriod", 1},
 };
 
 // Images meant to be colour-keyed (opaque art whose near-black pixels are the transparent ones).

@@ -1,0 +1,218 @@
+// The level's support routines: the observer wiring, the resource figures, availability,
+// breakdowns and payments.
+
+#include "level/level_harness.h"
+
+#include <map>
+
+#include "buildings/clientsset.h"
+#include "gui/hud/hud.h"
+#include "level/buildingpopup.h"
+#include "level/shop.h"
+#include "support/sound_recorder.h"
+#include "tables/resourcesmanager.h"
+
+namespace {
+
+class LevelSupport : public LevelHarness {
+protected:
+    void StartLevel0()
+    {
+        NewPlayer();
+        ASSERT_TRUE(Start(0, 0));
+    }
+    std::string Names(const ISubject& subject) const
+    {
+        const std::map<const IObserver*, std::string> names = {
+            {mGame, "level"},
+            {mGame->mMap, "map"},
+            {mGame->mInterface, "HUD"},
+            {mGame->mClients, "clients"},
+            {mGame->mBuildingPopUp, "popup"},
+            {mGame->mShop, "shop"},
+            {&mGame->mIdleManager, "idle"},
+        };
+        std::string out;
+        for (const IObserver* o : subject.mObservers) {
+            if (!o)
+                continue;
+            auto it = names.find(o);
+            out += (out.empty() ? "" : ", ") + (it == names.end() ? std::string("?") : it->second);
+        }
+        return out;
+    }
+    cBuilding* FirstOfType(int type) const
+    {
+        for (cBuilding* b : mGame->mMap->mBuildings)
+            if (b->mType == type)
+                return b;
+        return nullptr;
+    }
+};
+
+TEST_F(LevelSupport, ObserverSlotsAfterTheWiring)
+{
+    StartLevel0();
+    EXPECT_EQ(Names(*mGame->mClients), "level, map, HUD, popup");
+    EXPECT_EQ(Names(*mGame), "clients, map, HUD, shop, idle");
+    EXPECT_EQ(Names(*mGame->mMap), "level, HUD, clients, popup, shop, idle");
+    EXPECT_EQ(Names(*mGame->mInterface), "level, popup, map");
+    EXPECT_EQ(Names(*mGame->mBuildingPopUp), "level, HUD, clients");
+    EXPECT_EQ(Names(*mGame->mShop), "level");
+    EXPECT_EQ(Names(*mGame->mPlayer), "level, HUD, map, popup, shop");
+    EXPECT_EQ(Names(mGame->mMap->mObjects), "map, level, HUD, clients, popup, shop, idle");
+}
+
+TEST_F(LevelSupport, AMissingPartIsReportedAndNothingIsWired)
+{
+    NewPlayer();
+    cGame* game = gameQuickStartCreate(0, 0);
+    mGame = game;
+    cReportCapture reports;
+    game->ConnectObservers();
+    EXPECT_EQ(reports.Exprs(), std::vector<std::string>{"cGame::mClients != 0"});
+    for (const ISubject* s : std::initializer_list<const ISubject*>{game, game->mMap, game->mInterface,
+                                                                    game->mPlayer})
+        for (const IObserver* o : s->mObservers)
+            EXPECT_EQ(o, nullptr);
+}
+
+TEST_F(LevelSupport, BuildingResourcesByService)
+{
+    constexpr int kHouse = 1;
+    struct sCase {
+        int mService;
+        int mRank;
+        bool mPower, mWater, mSupply; // which figures are written
+    } cases[] = {{0, 0, true, true, true},    {10, 1, true, true, true},  {11, 2, true, true, true},
+                 {12, 3, true, true, true},   {13, 1, true, false, false}, {15, 3, true, false, false},
+                 {16, 1, false, true, false}, {18, 3, false, true, false}};
+    for (const sCase& c : cases) {
+        cBuilding building;
+        building.mType = kHouse;
+        for (int& r : building.mResources)
+            r = -1;
+        cGame::SetBuildingResources(c.mService, &building);
+        const int* row = getBuildingResources(kHouse, c.mRank);
+        EXPECT_EQ(building.mResources[0], c.mPower ? row[0] : -1) << c.mService;
+        EXPECT_EQ(building.mResources[1], c.mWater ? row[1] : -1) << c.mService;
+        EXPECT_EQ(building.mResources[2], c.mSupply ? row[2] : -1) << c.mService;
+        EXPECT_EQ(building.mResources[3], c.mSupply ? row[3] : -1) << c.mService;
+    }
+    cBuilding other;
+    other.mType = kHouse;
+    cReportCapture reports;
+    cGame::SetBuildingResources(5, &other);
+    EXPECT_EQ(reports.Exprs(), std::vector<std::string>{"!\"INCORRENT UPGRADE SERVICE!\""});
+    EXPECT_EQ(other.mResources[0], getBuildingResources(kHouse, 0)[0]);
+}
+
+// The power building adds 25, 30 and 35 at ranks 1..3, the water building 20, 25 and 30.
+TEST_F(LevelSupport, ShortageRanks)
+{
+    StartLevel0();
+    struct sCase {
+        int mTotals[4];
+        int mResource;
+        int mExtra;
+        int mRank;
+    } cases[] = {
+        {{30, 0, 40, 0}, 0, 5, 0},  {{30, 0, 40, 0}, 0, 10, 0}, {{50, 0, 40, 0}, 0, 0, 1},
+        {{50, 0, 40, 0}, 0, 15, 1}, {{50, 0, 40, 0}, 0, 20, 2}, {{50, 0, 40, 0}, 0, 25, 3},
+        {{50, 0, 40, 0}, 0, 26, 4}, {{0, 50, 0, 30}, 1, 0, 1},  {{0, 50, 0, 30}, 1, 11, 4},
+    };
+    for (const sCase& c : cases) {
+        mGame->mPlayer->SetResources(c.mTotals);
+        EXPECT_EQ(mGame->GetShortageRank(c.mResource, c.mExtra), c.mRank)
+            << c.mTotals[0] << "/" << c.mTotals[1] << " r" << c.mResource << " +" << c.mExtra;
+    }
+}
+
+// Houses 1 and 2 open level 1; each later level opens one house and one unique building, the
+// majority alone on level 8 and the last unique building alone on level 9.
+TEST_F(LevelSupport, NewTypesAndTheHighestHouse)
+{
+    StartLevel0();
+    struct sCase {
+        int mLevel, mMission;
+        int mOrdinary, mUnique, mHighest;
+    } cases[] = {{0, 0, 1, 0, 2}, {0, 1, 0, 0, 2}, {1, 0, 3, 11, 3}, {6, 0, 8, 14, 8}, {7, 0, 0, 15, 8},
+                 {8, 0, 0, 16, 8}, {8, 2, 0, 0, 8}};
+    for (const sCase& c : cases) {
+        int ordinary = -1, unique = -1;
+        cGame::FindNewTypes(c.mLevel, c.mMission, ordinary, unique);
+        EXPECT_EQ(ordinary, c.mOrdinary) << c.mLevel << "-" << c.mMission;
+        EXPECT_EQ(unique, c.mUnique) << c.mLevel << "-" << c.mMission;
+        EXPECT_EQ(cGame::GetHighestOrdinaryType(c.mLevel, c.mMission), c.mHighest);
+    }
+}
+
+TEST_F(LevelSupport, ATypeWaitsForTheTypesItRequires)
+{
+    StartLevel0();
+    for (int type = 1; type <= GAME_BUILDING_TYPES; ++type) {
+        std::vector<int> required;
+        for (int other = 1; other <= GAME_BUILDING_TYPES; ++other)
+            if (other != type && isBuildingDepends(type, other))
+                required.push_back(other);
+        for (int& n : mGame->mBuiltCount)
+            n = 0;
+        EXPECT_EQ(mGame->IsTypeAvailable(type), required.empty()) << type;
+        for (int other : required)
+            mGame->mBuiltCount[other - 1] = 1;
+        EXPECT_TRUE(mGame->IsTypeAvailable(type)) << type;
+    }
+}
+
+TEST_F(LevelSupport, AShortPaymentIsRefused)
+{
+    StartLevel0();
+    cBuilding plot;
+    mGame->mPlayer->SetMoney(100);
+    {
+        cReportCapture reports;
+        EXPECT_FALSE(mGame->PayForBuilding(&plot, mGame->mPlayer, 150));
+        EXPECT_EQ(reports.Exprs(), std::vector<std::string>{"money <= owner->GetMoney()"});
+    }
+    EXPECT_EQ(Money(), 100);
+    EXPECT_EQ(plot.mOwner, nullptr);
+    EXPECT_TRUE(mGame->PayForBuilding(&plot, mGame->mPlayer, 100));
+    EXPECT_EQ(Money(), 0);
+    EXPECT_EQ(plot.mOwner, mGame->mPlayer);
+}
+
+TEST_F(LevelSupport, ABrokenSupplyBuildingSoundsWithoutAutoRepair)
+{
+    StartLevel0();
+    cBuilding* water = FirstOfType(18);
+    ASSERT_NE(water, nullptr);
+    // Keep the building on screen so its sound is heard.
+    const sPoint screen = mGame->mMap->GetBuildingScreenPos(water);
+    mGame->mMap->SetCamera({mGame->mMap->GetView().mCameraX + screen.x - 512,
+                            mGame->mMap->GetView().mCameraY + screen.y - 384});
+    cSoundRecorder sounds;
+    mGame->OnBuildingBroken(water);
+    EXPECT_EQ(sounds.Count("water_down"), 1u);
+    EXPECT_TRUE(mGame->mMap->mAutoRepairQueue.IsEmpty());
+}
+
+// The ring holds 29: the next broken building is refused with the ring's report, and the waiting
+// ones keep their order.
+TEST_F(LevelSupport, AutoRepairRingFullRefusesTheNext)
+{
+    StartLevel0();
+    mGame->SetAutoRepair(true);
+    std::vector<cBuilding> buildings(AUTO_RENT_QUEUE_SIZE);
+    for (int i = 0; i < AUTO_RENT_QUEUE_SIZE - 1; ++i)
+        mGame->OnBuildingBroken(&buildings[size_t(i)]);
+    {
+        cReportCapture reports;
+        mGame->OnBuildingBroken(&buildings.back());
+        EXPECT_EQ(reports.Exprs(), std::vector<std::string>{"!\"ARRAY OUT OF BOUNDS!\""});
+    }
+    for (int i = 0; i < AUTO_RENT_QUEUE_SIZE - 1; ++i)
+        EXPECT_EQ(mGame->mMap->mAutoRepairQueue.Pop(), &buildings[size_t(i)]) << i;
+    EXPECT_TRUE(mGame->mMap->mAutoRepairQueue.IsEmpty());
+}
+
+} // namespace
