@@ -137,6 +137,7 @@ bool UIMapView::Open(int level, int mission, bool casual, const char* mapsFile)
     mMap->SetPlayer(&mPlayer);
     mPlayer.SetMoney(GetMapsManager().Info(level, mission).mMoneyOnStart);
     AddChild(mMap);
+    AttachArrows();
 
     sMapLevelLoad load;
     if (!loadMapLevel(*mMap, mapsFile, mode, level, mission, load))
@@ -145,6 +146,8 @@ bool UIMapView::Open(int level, int mission, bool casual, const char* mapsFile)
         ErrorMessageBox("Level %d-%d cannot be opened: %s", level + 1, mission + 1, load.mProblem.c_str());
         RemoveChild(mMap);
         mMap = nullptr;
+        mArrows.mMap = nullptr;
+        mArrows.mCamera = nullptr;
         return false;
     }
     for (int t = 0; t < GetMapObjectsManager().GetCarTypesCount(); ++t)
@@ -157,6 +160,17 @@ bool UIMapView::Open(int level, int mission, bool casual, const char* mapsFile)
     mSummary = line;
     logPrintf("%s\n", line);
     return true;
+}
+
+// Before the level is loaded, so that its buildings tell the arrows their events as they tell the map.
+void UIMapView::AttachArrows()
+{
+    mArrows.Load();
+    mArrows.mCamera = &mMap->GetView();
+    mArrows.mMap = mMap;
+    mArrows.mInterface = &mNoHud;
+    mMap->Attach(&mArrows);
+    mPlayer.Attach(&mArrows);
 }
 
 // A passing car from a random start node through a random plot's road node to a random end node.
@@ -192,6 +206,8 @@ int UIMapView::OnKeyDown(int key, int position)
         mIsClosed = true;
         return 1;
     }
+    if (mArrows.OnKeyDown(key, position))
+        return 1;
     return mMap ? mMap->OnKeyDown(key, position) : 0;
 }
 
@@ -200,9 +216,14 @@ int UIMapView::OnKeyUp(int key, int position)
     return mMap ? mMap->OnKeyUp(key, position) : 0;
 }
 
-int UIMapView::OnMouseMove(int, int position)
+int UIMapView::OnMouseMove(int buttons, int position)
 {
-    if (mMap)
+    if (!mMap)
+        return 0;
+    // An arrow under the pointer takes it from the map.
+    if (mArrows.OnMouseMove(buttons, position))
+        mMap->StopScroll();
+    else
         mMap->HandleMouseMove({uiPointX(position), uiPointY(position)});
     return 0;
 }
@@ -222,6 +243,7 @@ int UIMapView::Update(int ms)
             if (static_cast<int>(mMap->mObjects.mCars.size()) < MAP_VIEW_CARS_MAX)
                 LaunchCasualCar();
         }
+        mArrows.Update(ms);
     }
     return UIWnd::Update(ms);
 }
@@ -233,6 +255,7 @@ int UIMapView::Draw()
     {
         mMap->DrawFxLayer(1);
         mMap->DrawWorldCoords();
+        mArrows.Draw();
     }
     return 0;
 }

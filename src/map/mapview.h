@@ -8,6 +8,8 @@
 
 #include "buildings/owner.h"
 #include "engine/ui/uiwnd.h"
+#include "map/maparrows.h"
+#include "map/maphudowner.h"
 
 class cMap;
 
@@ -39,7 +41,14 @@ constexpr int MAP_VIEW_LAUNCH_PERIOD = 2000; // ms between casual cars
 constexpr int MAP_VIEW_CARS_MAX = 12;
 constexpr int MAP_VIEW_KEY_ESCAPE = 27;
 
-// A screen holding one level's map: it scrolls, hovers and launches passing cars; Esc closes it.
+// The map view has no HUD: nothing on screen lies under one.
+class cNoHudOwner : public IMapHudOwner {
+public:
+    bool IsOverHud(const sPoint&) const override { return false; }
+};
+
+// A screen holding one level's map: it scrolls, hovers and launches passing cars, and its arrows
+// point at what needs attention off the view; Esc closes it.
 class UIMapView : public UIWnd {
 public:
     UIMapView();
@@ -65,12 +74,17 @@ public:
     cMap* GetMap() const { return mMap; }
     // Passing cars launched so far.
     int GetLaunched() const { return mLaunched; }
+    cMapArrows& GetArrows() { return mArrows; }
 
 private:
     void LaunchCasualCar();
+    void AttachArrows();
 
     std::function<void()> mOnClose;
     cMap* mMap = nullptr; // a child
+    // Before the player, so that the player (a subject of the arrows) goes first.
+    cNoHudOwner mNoHud;
+    cMapArrows mArrows;
     cPlayer mPlayer;
     int mCasualCarType = -1;
     int mLaunchElapsed = 0;

@@ -7,6 +7,7 @@
 #include "tables/clientsmanager.h"
 #include "framework/animationmanager.h"
 #include "tables/furnituremanager.h"
+#include "gui/hud/buildingbutton.h"
 #include "gui/menus/zenimenu.h"
 #include "tables/heartsmanager.h"
 #include "map/mapobjectsmanager.h"
@@ -56,6 +57,7 @@ void stage5()
     cBuildingWnd::LoadGfx();
     UIZeniMenu::LoadClouds();
     cMap::InitStatics();
+    UIBuildingButton::LoadSprites();
 }
 
 } // namespace

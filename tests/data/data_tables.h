@@ -22,6 +22,7 @@ inline const std::vector<std::string> kRequiredFiles = {
     "data/interface/magnifying_normal.tga",
     "data/maps/maps.csv",
     "data/interface/main.ini",
+    "data/interface/mapArrows.ini",
 };
 
 // Frame strips: frames stacked vertically, so the height must divide by the count.
@@ -33,6 +34,11 @@ inline const std::vector<sStrip> kStrips = {
     {"data/cursor/cursor.tga", 5},
     {"data/cursor/arrow_right.tga", 6},
     {"data/cursor/arrow_up.tga", 7},
+};
+
+// Animations drawn as textured triangles, which need frames with power-of-two sides.
+inline const std::vector<std::string> kTriangleAnimations = {
+    "Tips_Arrow", "Tips_ArrowFocus", "Tips_ArrowStroke", "Tips_ArrowGlow",
 };
 
 // The fonts of data/font/fonts.ini [main] and their page counts (one page per widget state, or one).
@@ -124,6 +130,8 @@ inline const std::vector<sBalanceKey> kBalanceKeys = {
     {"rentCircleFull", "alpha", 0}, {"scroll", "leftMargin", 0}, {"scroll", "rightMargin", 0},
     {"scroll", "upMargin", 0}, {"scroll", "downMargin", 0}, {"scroll", "mouseScrollVel", 1},
     {"scroll", "pickedByMousePeriod", 0},
+    {"order", "startPeriod", 1}, {"market", "moneyForBonusTime", 0}, {"time", "timeIncreaseOnLooseFactor", 0},
+    {"services", "servicesIncreaseOnWarehouse", 0},
     {"time", "barBlikTreshold", 1}, {"time", "barBlik1", 1}, {"time", "barBlik2", 1}, {"time", "barBlik3", 1},
     {"resources", "maxResourcesFactor", 0}, {"player", "idleTimeout", 1}, {"player", "idlePeriod", 1},
 };

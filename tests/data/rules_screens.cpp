@@ -5,6 +5,18 @@
 #include "data_tables.h"
 
 namespace {
+// Keys that make a section a widget. A section without any of them (such as [ServiceButtonCostShift])
+// is data the code reads key by key; its name is never a widget name, so the 15-character cut does
+// not apply.
+const char* const kWidgetKeys[] = {"type", "xs", "ys", "ignore", "normal", "active", "press", "font", "name",
+                                   "sndNormalActive", "sndActivePress"};
+
+bool isKeyOnlyData(const sIniSection& s) {
+    for (const char* k : kWidgetKeys)
+        if (s.Get(k)) return false;
+    return true;
+}
+
 std::vector<std::string> screenFiles(cDataCheck& dc) {
     std::vector<std::string> out;
     for (const char* dir : {"data/menu", "data/interface", "data/popup"})
@@ -20,7 +32,7 @@ DATA_RULE("screens: names and lists") {
         if (!ini) continue;
         if (ini->SectionListBytes() >= kScreenSectionsBytes) dc.Problem(f, "section list over 1023 bytes");
         for (const sIniSection& s : ini->mSections) {
-            if (s.mName.size() > kWidgetNameMax)
+            if (s.mName.size() > kWidgetNameMax && !isKeyOnlyData(s))
                 dc.Problem(f, "widget name longer than 15 characters: " + s.mName);
             for (const char* key : {"sndNormalActive", "sndActivePress"}) {
                 const std::string* v = s.Get(key);
