@@ -22,6 +22,9 @@
 #include "gui/hud/hud.h"
 #include "gui/hud/serviceupgradeinfo.h"
 #include "level/buildingpopup.h"
+#include "level/levelend.h"
+#include "level/levelservices.h"
+#include "level/maptargets.h"
 #include "level/shop.h"
 #include "map/map.h"
 #include "map/mapbuilder.h"
@@ -42,6 +45,7 @@ constexpr int kIntroTime = 1000;
 constexpr float kIntroFrom = 230.0f;
 constexpr float kIntroTo = 10.0f;
 constexpr int kResultSoundFade = 2;
+constexpr int kShopType = 9;
 
 // The tools that have a target from the start: demolish, repair, service upgrade and gift.
 constexpr int kToolsWithTargets[] = {sCursorDrag::DRAG_DEMOLISH, sCursorDrag::DRAG_REPAIR,
@@ -118,10 +122,12 @@ void cGame::StartLevel()
     SetPaused(false);
     mIsDrawn = true;
     mDrag.SetMarks(getAnimation(kCrossAnim), getAnimation(kGalkaAnim), {0, 0});
+    InitOrders();
     mLevelTimer.Start(GetLevelTime(), false);
 
     const int level = mLevel;
     const int mission = mMission;
+    StartLevelServices();
     if (level != 0 || mission != 0) {
         int ordinary = 0;
         int unique = 0;
@@ -139,7 +145,23 @@ void cGame::StartLevel()
 
 int cGame::GetLevelTime() const
 {
-    return getMissionTime(unsigned(mLevel), unsigned(mMission));
+    return ::GetLevelTime(gb_CurPlayerProfile, mLevel, mMission);
+}
+
+// With the shop standing, a later mission keeps what was bought in the one before and adds the
+// level's amounts; otherwise the level's amounts are given afresh.
+void cGame::StartLevelServices()
+{
+    bool hasShop = false;
+    for (const cBuilding* building : mMap->mBuildings)
+        hasShop |= building && building->mType == kShopType;
+    cPlayerServices& services = gb_CurPlayerProfile.GetPlayerServices();
+    if (hasShop && mMission > 0) {
+        gb_CurPlayerProfile.LoadLevelPurchases(mLevel, mMission - 1);
+        AddLevelServices(services, mWarehouseLevel, mLevel);
+    } else {
+        GiveLevelServices(services, mLevel);
+    }
 }
 
 bool cGame::OnEvent(cEvent* event)
@@ -193,6 +215,7 @@ cGame::~cGame()
     mServiceUpgradeInfo = nullptr;
     delete mGiftInfo;
     mGiftInfo = nullptr;
+    delete mTargets;
     mTargets = nullptr;
     if (sGameCursor* cursor = GetGameCursor()) {
         cursor->mKind = CURSOR_NORMAL;

@@ -13,10 +13,12 @@
 #include "framework/valuetimer.h"
 #include "gui/widgets/basemenu.h"
 #include "gui/widgets/fade.h"
+#include "level/orderslist.h"
 #include "level/playeridlemanager.h"
 #include "level/tutorial.h"
 #include "map/buildingsbrokenqueue.h"
 #include "map/hiddenplacesqueue.h"
+#include "map/maparrows.h"
 #include "shell/cursordrag.h"
 
 class CSoundDX;
@@ -171,6 +173,16 @@ public:
     int GetMission() const { return mMission; }
     int GetLevelTime() const;
 
+    // The level records (orders list, targets, sounds).
+    void InitOrders();
+    void AddOrder(cBuilding* building, int period = 0) { mOrders.AddOrder(building, period); }
+    void UpdateOrderKeys(int dt) { mOrders.UpdateOrderKeys(dt); }
+    void ResetOrderTimer(cBuilding* building) { mOrders.ResetOrderTimer(building); }
+    void RemoveOrder(cBuilding* building) { mOrders.RemoveOrder(building); }
+    void PlayBuildingSound(const cBuilding* building, const char* sound) const;
+    // A new level-targets record, cleared and filled for the mission.
+    static cMapTargets* CreateTargets(int level, int mission, int mode);
+
     // Set by CreateGame.
     void SetMission(int mission) { mMission = mission; }
     void SetTargets(cMapTargets* targets) { mTargets = targets; }
@@ -184,6 +196,7 @@ public:
     int mMission = 0;
     cMapTargets* mTargets = nullptr;
     cInterface* mInterface = nullptr;
+    cMapArrows mMapArrows;
     UIGoals* mGoalsWnd = nullptr;
     UIWnd* mStatistics = nullptr; // the statistics window while shown
     cFallingCaption* mGoalString = nullptr;
@@ -202,6 +215,7 @@ public:
     UIShop* mShop = nullptr;
     UIServiceUpgradeInfo* mServiceUpgradeInfo = nullptr;
     UIGiftInfo* mGiftInfo = nullptr;
+    cOrdersList mOrders;
     cFixedVector<cBuilding*, GAME_WAITING_FOR_SUPPLY_SIZE> mWaitingForSupply;
     cHiddenPlacesQueue mHiddenPlaces;
     cBuildingsBrokenQueue mBrokenQueue;
@@ -237,6 +251,7 @@ private:
     void LoadEverythingElse();
     void PlaceHiddenPlaces();
     void SetStartMoney();
+    void StartLevelServices();
 
     // Update branches.
     void UpdateInactiveMap(int dt);
@@ -256,8 +271,6 @@ private:
     // Teardown.
     void DisconnectObservers();
 
-    // The shared building sound: panned at the building, only when it is on screen.
-    void PlayAtBuilding(const cBuilding* building, const char* sound) const;
     // Raises a map event of the kind through the level's subject.
     void PostMapEvent(int kind, cBuilding* building, int type, int arg);
 };

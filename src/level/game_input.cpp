@@ -174,7 +174,7 @@ int cGame::OnMouseMove(int buttons, int position)
         mMap->StopScroll();
         return 0;
     }
-    if (mInterface->OnMouseMove(buttons, position)) {
+    if (mMapArrows.OnMouseMove(buttons, position) || mInterface->OnMouseMove(buttons, position)) {
         mMap->SelectBuilding(nullptr);
         mMap->StopScroll();
     } else {

@@ -70,6 +70,10 @@ void cGame::LoadMapImage()
     mMap->mMapOX = {mMapBuilder->mAxes[0], mMapBuilder->mAxes[1]};
     mMap->mMapOY = {mMapBuilder->mAxes[2], mMapBuilder->mAxes[3]};
     mMap->LoadMapImage(mMapBuilder->mMapFile);
+    mMapArrows.Load();
+    mMapArrows.mCamera = &mMap->GetView();
+    mMapArrows.mMap = mMap;
+    mMapArrows.mInterface = mInterface;
 }
 
 void cGame::LoadRoad()

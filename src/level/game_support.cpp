@@ -16,6 +16,8 @@
 #include "level/buildingpopup.h"
 #include "level/shop.h"
 #include "map/clientcar.h"
+#include "level/levelsounds.h"
+#include "level/maptargets.h"
 #include "map/map.h"
 #include "player/playerprofile.h"
 
@@ -44,13 +46,25 @@ void cGame::PostMapEvent(int kind, cBuilding* building, int type, int arg)
     ISubject::Notify(&event);
 }
 
-void cGame::PlayAtBuilding(const cBuilding* building, const char* sound) const
+void cGame::PlayBuildingSound(const cBuilding* building, const char* sound) const
 {
-    if (!mMap || !building)
-        return;
-    const int x = mMap->GetBuildingScreenPos(building).x;
-    if (0 <= x && x <= GAME_SCREEN_WIDTH)
-        playSoundAt(x, sound);
+    ::PlayBuildingSound(mMap, building, sound);
+}
+
+void cGame::InitOrders()
+{
+    const int period = orderStartPeriod();
+    ASSERT(period > 0);
+    mOrders.InitOrders(mMap, period);
+}
+
+cMapTargets* cGame::CreateTargets(int level, int mission, int mode)
+{
+    cMapTargets* targets = new cMapTargets;
+    targets->mMoneyGoal = 0;
+    targets->Clear();
+    targets->Init(level, mission, mode);
+    return targets;
 }
 
 // The order matters: a subject offers each event to its observers in slot order.
@@ -78,6 +92,8 @@ void cGame::ConnectObservers()
         Attach(o);
     for (IObserver* o : {level, hud, clients, popup, shop, idle})
         mMap->Attach(o);
+    for (ISubject* s : {static_cast<ISubject*>(this), static_cast<ISubject*>(mClients), static_cast<ISubject*>(mMap)})
+        s->Attach(&mMapArrows);
     for (IObserver* o : {level, popup, map})
         mInterface->Attach(o);
     for (IObserver* o : {level, hud, clients})
@@ -108,9 +124,9 @@ void cGame::OnBuildingBroken(cBuilding* building)
     if (mAutoRepair && mMap)
         mMap->mAutoRepairQueue.Push(building);
     if (building->mType == kPowerBuilding)
-        PlayAtBuilding(building, "energy_down");
+        PlayBuildingSound(building, "energy_down");
     else if (building->mType == kWaterBuilding)
-        PlayAtBuilding(building, "water_down");
+        PlayBuildingSound(building, "water_down");
 }
 
 void cGame::OnBuildingRepaired(cBuilding* building)
@@ -126,6 +142,8 @@ void cGame::OnBuildingRepaired(cBuilding* building)
         return;
     }
     mBrokenQueue.Remove(building);
+    if (building->mType != BUILDING_NONE && building->mState != BUILDING_STATE_DEMOLISHED && building->IsIdle())
+        AddOrder(building);
 }
 
 void cGame::OnClientLeaveNow(cClient* client, cBuilding* building)
@@ -148,7 +166,7 @@ void cGame::OnClientCarArrive(cBuilding* building)
         mBrokenQueue.Add(building);
     }
     mTutorial.OnBuildingsBuilt(mBuiltTotal);
-    PlayAtBuilding(building, "event_done");
+    PlayBuildingSound(building, "event_done");
 }
 
 void cGame::ReleaseClientCar(cBuilding* building)
@@ -191,7 +209,7 @@ void cGame::OnRentReady(cBuilding* building, cClient* client, int wait)
     building->ResetAutoRent();
     if (mAutoRent)
         mMap->mAutoRentQueue.Push(building);
-    PlayAtBuilding(building, "money_fillup");
+    PlayBuildingSound(building, "money_fillup");
 }
 
 void cGame::OnRentOfferOver(cBuilding* building)
@@ -221,6 +239,8 @@ bool cGame::PayForBuilding(cBuilding* building, cPlayer* owner, int price)
 void cGame::OnPlayerMoney(int money)
 {
     CHECK_TEXT(money >= 0, "playerMoney >= 0");
+    if (mTargets)
+        mTargets->OnMoneyChanged(money);
 }
 
 void cGame::InitTutorialFlag()

@@ -20,6 +20,7 @@
 #include "gui/hud/hud.h"
 #include "gui/hud/serviceupgradeinfo.h"
 #include "level/buildingpopup.h"
+#include "level/maptargets.h"
 #include "level/shop.h"
 #include "map/map.h"
 #include "player/debugflags.h"
@@ -135,6 +136,7 @@ void cGame::UpdateTutorialStep(int dt)
     mFade.Update(dt);
     mGiftInfo->Update(dt);
     mServiceUpgradeInfo->Update(dt);
+    mMapArrows.Update(dt);
     mInterface->Update(dt);
     mMap->UpdateFx(dt);
     mInterface->Update(dt);
@@ -172,6 +174,7 @@ void cGame::UpdatePlaying(int dt)
     StartHiddenPlacesOnce();
     CheckGoals();
     UpdateMajorityIncome(dt);
+    UpdateOrderKeys(dt);
     mGiftInfo->Update(dt);
     if (mClients) {
         mClients->UpdateClients(dt);
@@ -185,6 +188,7 @@ void cGame::UpdatePlaying(int dt)
     mGoalString->Update(dt);
     mResultTimer.Update(dt);
     UpdateIdle(dt);
+    mMapArrows.Update(dt);
     UpdateWinding();
     UIWnd::Update(dt);
 }
@@ -239,8 +243,10 @@ void cGame::AddTimeBarRipple()
 
 void cGame::CheckGoals()
 {
-    if (mLevelState != LEVEL_STATE_PLAYING || mTutorial.IsStepShown())
+    if (mLevelState != LEVEL_STATE_PLAYING || mTutorial.IsStepShown() || !mTargets)
         return;
+    if (mTargets->AreAllGoalsMet())
+        EndLevel(true);
 }
 
 void cGame::EndLevel(bool won)
@@ -264,6 +270,7 @@ void cGame::EndLevel(bool won)
         }
     }
     mHiddenPlaces.SetFrozen(true);
+    mOrders.mIsPaused = true;
     mTutorial.HideStep();
     mTutorial.Disable();
 }
@@ -298,6 +305,8 @@ int cGame::Draw()
         mGoalsWnd->Draw();
     }
     mTutorial.Draw();
+    if ((active && mLevelState == LEVEL_STATE_PLAYING) || mLevelState == LEVEL_STATE_WON)
+        mMapArrows.Draw();
     if (active) {
         mFade.Draw();
         mDrag.Draw();

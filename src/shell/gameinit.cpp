@@ -127,7 +127,8 @@ void gameQuickStart()
 
 cGame* gameQuickStartCreate(int level, int mission)
 {
-    cGame* game = CreateGame(level, mission, nullptr, CreateGoalsWnd(nullptr, level, mission));
+    cMapTargets* targets = cGame::CreateTargets(level, mission, gb_CurPlayerProfile.GetMode());
+    cGame* game = CreateGame(level, mission, targets, CreateGoalsWnd(targets, level, mission));
     gb_RootWnd->AddChild(game);
     gb_CurPlayerProfile.SetCurrentLevel(level);
     gb_CurPlayerProfile.SetMission(level, mission);

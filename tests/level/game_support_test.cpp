@@ -31,6 +31,7 @@ protected:
             {mGame->mBuildingPopUp, "popup"},
             {mGame->mShop, "shop"},
             {&mGame->mIdleManager, "idle"},
+            {&mGame->mMapArrows, "arrows"},
         };
         std::string out;
         for (const IObserver* o : subject.mObservers) {
@@ -53,14 +54,14 @@ protected:
 TEST_F(LevelSupport, ObserverSlotsAfterTheWiring)
 {
     StartLevel0();
-    EXPECT_EQ(Names(*mGame->mClients), "level, map, HUD, popup");
-    EXPECT_EQ(Names(*mGame), "clients, map, HUD, shop, idle");
-    EXPECT_EQ(Names(*mGame->mMap), "level, HUD, clients, popup, shop, idle");
+    EXPECT_EQ(Names(*mGame->mClients), "level, map, HUD, popup, arrows");
+    EXPECT_EQ(Names(*mGame), "clients, map, HUD, shop, idle, arrows");
+    EXPECT_EQ(Names(*mGame->mMap), "level, HUD, clients, popup, shop, idle, arrows");
     EXPECT_EQ(Names(*mGame->mInterface), "level, popup, map");
     EXPECT_EQ(Names(*mGame->mBuildingPopUp), "level, HUD, clients");
     EXPECT_EQ(Names(*mGame->mShop), "level");
     EXPECT_EQ(Names(*mGame->mPlayer), "level, HUD, map, popup, shop");
-    EXPECT_EQ(Names(mGame->mMap->mObjects), "map, level, HUD, clients, popup, shop, idle");
+    EXPECT_EQ(Names(mGame->mMap->mObjects), "map, level, HUD, clients, popup, shop, idle, arrows");
 }
 
 TEST_F(LevelSupport, AMissingPartIsReportedAndNothingIsWired)

@@ -6,6 +6,8 @@
 #include "gui/hud/hud.h"
 #include "level/buildingpopup.h"
 #include "level/shop.h"
+#include "engine/snd/sndscript.h"
+#include "engine/snd/sound.h"
 
 namespace {
 
@@ -81,6 +83,27 @@ TEST_F(LevelWindow, PauseKeyTwiceResumesAndPausesTheBuildingWindows)
     mGame->Resume();
     EXPECT_FALSE(cBuildingWnd::IsPaused());
     EXPECT_TRUE(mGame->mIsDrawn);
+}
+
+// The result sound fades out when the level window goes while it still plays.
+TEST_F(LevelWindow, DestroyedWhileTheResultSoundPlaysItFades)
+{
+    sndInitOffline();
+    sndLoadScript("data/snd/sounds.ini");
+    NewPlayer();
+    ASSERT_TRUE(Start(0, 0));
+    CSoundDX* sound = sndPlay("level_defeat", SND_CATEGORY_EFFECTS);
+    ASSERT_NE(sound, nullptr);
+    ASSERT_TRUE(sndIsPlaying(sound));
+    EXPECT_EQ(sound->FadeMode(), 0);
+    mGame->mResultSound = sound;
+    CloseMenu(mGame);
+    uiFlushDeleted();
+    mGame = nullptr;
+    EXPECT_EQ(gb_Game, nullptr);
+    EXPECT_EQ(sound->FadeMode(), 2);
+    sndFreeScript("data/snd/sounds.ini");
+    sndDone();
 }
 
 } // namespace

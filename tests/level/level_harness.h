@@ -199,6 +199,7 @@ protected:
     int State() const { return mGame->mLevelState; }
     int Money() const { return mGame->GetMoney(); }
     const cTimer& LevelTimer() const { return mGame->mLevelTimer; }
+    const sOrderSlot& OrderSlot(int index) const { return mGame->mOrders.GetSlot(index); }
 
     std::string mRoot;
     std::optional<cScopedEnv> mXdg;
