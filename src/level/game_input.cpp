@@ -10,6 +10,8 @@
 #include "engine/core/report.h"
 #include "engine/sys/typedring.h"
 #include "framework/clipboard.h"
+#include "framework/events.h"
+#include "framework/interfaceevents.h"
 #include "gui/hud/goals.h"
 #include "gui/hud/hud.h"
 #include "level/buildingpopup.h"
@@ -54,6 +56,8 @@ bool cGame::DeveloperWord()
         EndLevel(true);
     else if (sysTypedWord("kfyq"))
         EndLevel(false);
+    else if (sysTypedWord("vzq"))
+        mMap->StartRain();
     else if (sysTypedWord("jwq"))
         ToggleDebugFlag(DF_main_SlowMode);
     else if (sysTypedWord("xqpf"))
@@ -131,6 +135,15 @@ int cGame::OnKeyUp(int key, int position)
     if (mLevelState == LEVEL_STATE_WON_SHOWN || mLevelState == LEVEL_STATE_LOST)
         return 0;
     const sPoint point = ReleasePoint(position);
+    int obstacle = -1;
+    if (mMap->PickObstacle(point, &obstacle)) {
+        if (!mInterface->OnKeyUp(key, position) && key == UI_KEY_LBUTTON &&
+            mDrag.mDragType == sCursorDrag::DRAG_NONE) {
+            cInterfaceEvent event(IE_TOOLS_TAB_OBSTACLE);
+            ISubject::Notify(&event);
+        }
+        return 0;
+    }
     if (IsDragHeld() && key == UI_KEY_LBUTTON) {
         if (!mInterface->OnKeyUp(key, position)) {
             cBuilding* building = nullptr;

@@ -122,7 +122,7 @@ void cGame::OnBuildingBroken(cBuilding* building)
     if (!ASSERT(building != 0))
         return;
     if (mAutoRepair && mMap)
-        mMap->mAutoRepairQueue.Push(building);
+        mMap->AddAutoRepairBuilding(building);
     if (building->mType == kPowerBuilding)
         PlayBuildingSound(building, "energy_down");
     else if (building->mType == kWaterBuilding)
@@ -208,7 +208,7 @@ void cGame::OnRentReady(cBuilding* building, cClient* client, int wait)
     building->SetRentReady(true, wait);
     building->ResetAutoRent();
     if (mAutoRent)
-        mMap->mAutoRentQueue.Push(building);
+        mMap->AddAutoRentBuilding(building);
     PlayBuildingSound(building, "money_fillup");
 }
 

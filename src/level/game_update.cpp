@@ -8,6 +8,7 @@
 #include "buildings/buildingwnd.h"
 #include "buildings/clientsset.h"
 #include "buildings/owner.h"
+#include "engine/core/random.h"
 #include "engine/gfx/blit.h"
 #include "engine/gfx/font.h"
 #include "engine/snd/snd.h"
@@ -193,9 +194,19 @@ void cGame::UpdatePlaying(int dt)
     UIWnd::Update(dt);
 }
 
+// The idle period ran out: a storm may come; a reset while it was stopped calms the map.
 void cGame::UpdateIdle(int dt)
 {
-    mIdleManager.Update(dt);
+    const int result = mIdleManager.Update(dt);
+    if (result == 1 && mLevelState == LEVEL_STATE_PLAYING) {
+        const int r = rndNext15() * 100 / 32768;
+        if (r <= GetBalanceInt("obstacle", "thunderProbability"))
+            mMap->StartRain();
+        else
+            mIdleManager.IdleTimer().Start(mIdleManager.IdleTimer().mPeriod, false);
+    } else if (result == 2) {
+        mMap->StopObstacleTimer();
+    }
 }
 
 void cGame::UpdateTimeBar(int dt)
@@ -257,8 +268,7 @@ void cGame::EndLevel(bool won)
     if (mClients)
         mClients->StopAll(won);
     if (mMap) {
-        mMap->mObstacleTimer.mIsFired = false;
-        mMap->mObstacleTimer.mIsStopped = true;
+        mMap->StopObstacleTimer();
         for (cBuilding* building : mMap->mBuildings) {
             if (!building)
                 continue;

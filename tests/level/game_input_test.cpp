@@ -2,6 +2,10 @@
 
 #include "level/level_harness.h"
 
+#include "framework/interfaceevents.h"
+#include "map/weather.h"
+#include "support/event_recorder.h"
+
 namespace {
 
 class LevelInput : public LevelHarness {
@@ -90,6 +94,50 @@ TEST_F(LevelInput, WithoutTheDeveloperFlagWordsAreLetters)
     const int money = Money();
     Type("qiwz");
     EXPECT_EQ(Money(), money);
+}
+
+TEST_F(LevelInput, RainWordStartsARain)
+{
+    EXPECT_NE(mGame->mMap->mWeather.mState, WEATHER_RAIN);
+    Type("vzq");
+    EXPECT_EQ(mGame->mMap->mWeather.mState, WEATHER_RAIN);
+    EXPECT_FALSE(mGame->mMap->mObstacleTimer.mIsStopped);
+}
+
+// A release over a road obstacle with no tool held asks the HUD for its tools tab and never
+// reaches the map (which would stop its drag); elsewhere it does.
+TEST_F(LevelInput, ReleaseOverAnObstacleOffersTheToolsTab)
+{
+    cMap* map = mGame->mMap;
+    const int slot = [&] {
+        for (int tries = 0; tries < 20; ++tries) {
+            map->StrikeLightning();
+            for (int i = 0; i < ROAD_OBSTACLES_MAX; ++i)
+                if (map->mRoad->GetObstacleSlot(i).mIsActive)
+                    return i;
+        }
+        return -1;
+    }();
+    ASSERT_GE(slot, 0) << "level 1 has no obstacle slot";
+    const sPoint at = map->GetObstaclePoint(slot);
+    map->SetCamera({at.x - 512, at.y - 384});
+    const sView& view = map->GetView();
+    const sPoint screen{at.x - view.mCameraX + view.mX, at.y - view.mCameraY + view.mY};
+    int picked = -1;
+    ASSERT_TRUE(map->PickObstacle(screen, &picked));
+    cEventRecorder events;
+    mGame->Attach(&events);
+    map->mIsDragging = true;
+    KeyUp(UI_KEY_LBUTTON, screen.x, screen.y);
+    EXPECT_EQ(events.Kinds(sRecordedEvent::INTERFACE), std::vector<int>{IE_TOOLS_TAB_OBSTACLE});
+    EXPECT_TRUE(map->mIsDragging);
+    // The right button over it does nothing either.
+    KeyUp(GAME_KEY_RBUTTON, screen.x, screen.y);
+    EXPECT_EQ(events.Kinds(sRecordedEvent::INTERFACE).size(), 1u);
+    EXPECT_TRUE(map->mIsDragging);
+    KeyUp(UI_KEY_LBUTTON, screen.x + 300, screen.y + 200);
+    EXPECT_FALSE(map->mIsDragging);
+    mGame->Detach(&events);
 }
 
 } // namespace
