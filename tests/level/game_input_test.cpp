@@ -2,6 +2,10 @@
 
 #include "level/level_harness.h"
 
+#include <sys/wait.h>
+
+#include <csignal>
+
 #include "framework/interfaceevents.h"
 #include "map/weather.h"
 #include "support/event_recorder.h"
@@ -138,6 +142,26 @@ TEST_F(LevelInput, ReleaseOverAnObstacleOffersTheToolsTab)
     KeyUp(UI_KEY_LBUTTON, screen.x + 300, screen.y + 200);
     EXPECT_FALSE(map->mIsDragging);
     mGame->Detach(&events);
+}
+
+// The crash report's word raises the abort only where game.ini arms the crash dumper.
+TEST_F(LevelInput, CrashWordAbortsOnlyWithTheCrashTestOn)
+{
+    for (int crash : {0, 1}) {
+        std::fflush(nullptr);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            iniWriteInt("game.ini", "test", "crash", crash);
+            Type("xqpf");
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        if (crash)
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT) << status;
+        else
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
 }
 
 } // namespace

@@ -9,6 +9,9 @@
 #include "gui/hud/hud.h"
 #include "level/buildingpopup.h"
 #include "level/shop.h"
+#include "framework/interfaceevents.h"
+#include "framework/mapevents.h"
+#include "support/event_recorder.h"
 #include "support/sound_recorder.h"
 #include "tables/resourcesmanager.h"
 
@@ -214,6 +217,95 @@ TEST_F(LevelSupport, AutoRepairRingFullRefusesTheNext)
     for (int i = 0; i < AUTO_RENT_QUEUE_SIZE - 1; ++i)
         EXPECT_EQ(mGame->mMap->mAutoRepairQueue.Pop(), &buildings[size_t(i)]) << i;
     EXPECT_TRUE(mGame->mMap->mAutoRepairQueue.IsEmpty());
+}
+
+// The triggers go out as map events with the flag; availability as one event per type.
+TEST_F(LevelSupport, TriggersAndAvailabilityAreAnnouncedToTheObservers)
+{
+    StartLevel0();
+    cEventRecorder events;
+    mGame->Attach(&events);
+    mGame->SetAutoRent(true);
+    mGame->SetAutoRepair(false);
+    ASSERT_EQ(events.Kinds(), (std::vector<int>{MAP_EVENT_AUTORENT_TRIGGER, MAP_EVENT_AUTOREPAIR_TRIGGER}));
+    EXPECT_EQ(events.At(0).mArg, 1);
+    EXPECT_EQ(events.At(1).mArg, 0);
+    EXPECT_EQ(events.At(0).mProvider, MAP_EVENT_NO_PROVIDER);
+    EXPECT_TRUE(mGame->mAutoRent);
+    EXPECT_FALSE(mGame->mAutoRepair);
+    events.Clear();
+    mGame->UpdateAvailability();
+    ASSERT_EQ(events.Count(), size_t(GAME_BUILDING_TYPES));
+    for (int type = 1; type <= GAME_BUILDING_TYPES; ++type) {
+        const sRecordedEvent& e = events.At(size_t(type - 1));
+        EXPECT_EQ(e.mBuildingType, type);
+        EXPECT_EQ(e.mKind, mGame->IsTypeAvailable(type) ? MAP_EVENT_BUILDING_AVAIL : MAP_EVENT_BUILDING_NOT_AVAIL);
+    }
+    mGame->Detach(&events);
+}
+
+// The preview asks the resource panel, per resource, for the extra demand of the rank.
+TEST_F(LevelSupport, ResourcePreviewOffersTheDemandAndItsShortageRank)
+{
+    StartLevel0();
+    constexpr int kHouse = 2;
+    cBuilding house;
+    house.mType = kHouse;
+    cGame::SetBuildingResources(0, &house);
+    const int totals[4] = {40, 30, 40, 30};
+    mGame->mPlayer->SetResources(totals);
+    cEventRecorder events;
+    mGame->Attach(&events);
+    mGame->ShowResourcePreview(&house, 3, 2);
+    mGame->ShowResourcePreview(&house, 3, 1);
+    ASSERT_EQ(events.Kinds(sRecordedEvent::INTERFACE), (std::vector<int>{IE_RESOURCE_PREVIEW, IE_RESOURCE_PREVIEW,
+                                                                          IE_RESOURCE_PREVIEW}));
+    const int power = getBuildingResources(kHouse, 3)[0] - getBuildingResources(kHouse, 0)[0];
+    const int water = getBuildingResources(kHouse, 3)[1] - getBuildingResources(kHouse, 0)[1];
+    EXPECT_EQ(events.At(0).mParam, 0);
+    EXPECT_EQ(events.At(0).mPayload[IE_WORD_VALUE], power);
+    EXPECT_EQ(events.At(0).mPayload[IE_WORD_BUTTON], mGame->GetShortageRank(0, power));
+    EXPECT_EQ(events.At(1).mParam, 1);
+    EXPECT_EQ(events.At(1).mPayload[IE_WORD_VALUE], water);
+    EXPECT_EQ(events.At(2).mParam, 1);
+    mGame->Detach(&events);
+}
+
+// A repaired building without a client goes back on the orders list; a supply building is armed
+// again in the breakdown queue.
+TEST_F(LevelSupport, RepairedBuildingsReturnToTheirLists)
+{
+    StartLevel0();
+    cBuilding* water = FirstOfType(18);
+    ASSERT_NE(water, nullptr);
+    water->SetBroken(true);
+    mGame->OnBuildingRepaired(water);
+    EXPECT_FALSE(water->mIsBroken);
+    EXPECT_TRUE(mGame->mBrokenQueue.Contains(water));
+    EXPECT_FALSE(mGame->mOrders.IsListed(water));
+
+    cBuilding house;
+    house.PlanBuild(1, 0, false);
+    house.FinishBuild();
+    house.SetBroken(true);
+    mGame->OnBuildingRepaired(&house);
+    EXPECT_FALSE(house.mIsBroken);
+    EXPECT_FALSE(mGame->mBrokenQueue.Contains(&house));
+    EXPECT_TRUE(mGame->mOrders.IsListed(&house));
+    mGame->RemoveOrder(&house);
+}
+
+TEST_F(LevelSupport, HiddenPlacesStartOnceWhenBuiltAndBought)
+{
+    StartLevel0();
+    const int shown = mGame->mHiddenPlaces.GetShownCount();
+    mGame->mBuiltTotal = 1;
+    Step(1);
+    EXPECT_FALSE(mGame->mIsHiddenPlacesStarted);
+    mGame->mBoughtTotal = 1;
+    Step(1);
+    EXPECT_TRUE(mGame->mIsHiddenPlacesStarted);
+    EXPECT_GE(mGame->mHiddenPlaces.GetShownCount(), shown);
 }
 
 } // namespace
