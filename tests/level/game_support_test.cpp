@@ -308,4 +308,37 @@ TEST_F(LevelSupport, HiddenPlacesStartOnceWhenBuiltAndBought)
     EXPECT_GE(mGame->mHiddenPlaces.GetShownCount(), shown);
 }
 
+// Five plots by hand on level 1: an empty one, a house, the shop, and two queued hidden places,
+// one of them on the last unique building's ground. The house and the plain hidden place count.
+TEST_F(LevelSupport, ResourceMaximumOnAFixtureOfPlots)
+{
+    NewPlayer();
+    cGame* game = gameQuickStartCreate(0, 0);
+    mGame = game;
+    auto plot = [&](int type, int ground) {
+        cBuilding* b = new cBuilding(ground, 0);
+        if (type)
+            b->PlanBuild(type, 0, false);
+        game->mMap->mBuildings.push_back(b);
+        return b;
+    };
+    plot(0, 0);
+    plot(1, getBuildingGroundType(1));
+    plot(9, getBuildingGroundType(9));
+    game->mHiddenPlaces.Init(plot(0, getBuildingGroundType(1)), 1000, 1000);
+    game->mHiddenPlaces.Init(plot(0, getBuildingGroundType(16)), 1000, 1000);
+    game->ComputeResourceMaximum(0, 0);
+    // House 2 is the highest of level 1: power 3 and water 2 each; 20 percent on top, rounded.
+    ASSERT_EQ(cGame::GetHighestOrdinaryType(0, 0), 2);
+    ASSERT_EQ(getBuildingResources(2, 0)[0], 3);
+    ASSERT_EQ(getBuildingResources(2, 0)[1], 2);
+    EXPECT_EQ(game->GetResourceMaximum(0), 2 * 3 + 1);
+    EXPECT_EQ(game->GetResourceMaximum(1), 2 * 2 + 1);
+    SetFlag(DF_map_ShowAllPlaces, true);
+    game->ComputeResourceMaximum(0, 0);
+    // Every plot but the empty one on the last unique ground.
+    EXPECT_EQ(game->GetResourceMaximum(0), 4 * 3 + 2);
+    EXPECT_EQ(game->GetResourceMaximum(1), 4 * 2 + 2);
+}
+
 } // namespace
