@@ -17,13 +17,28 @@ protected:
     struct sMotion {
         int mTimer;
         float mCarsMoved;
+        int mOrderKeys; // elapsed time of every order slot
+        int mClients;   // elapsed time of every client's timers
     };
     sMotion Motion() const
     {
         float moved = 0;
         for (const cCar* car : mGame->mMap->mObjects.mCars)
             moved += car->mPosF.x * 1000.0f + car->mPosF.y;
-        return {LevelTimer().mElapsed, moved};
+        int keys = 0;
+        for (int i = 0; i < ORDERS_MAX; ++i)
+            keys += OrderSlot(i).mTimer.mElapsed;
+        int clients = 0;
+        for (const cClient* c : mGame->mClients->GetPlacedClients())
+            clients += c->mRentAskTimer.mElapsed;
+        return {LevelTimer().mElapsed, moved, keys, clients};
+    }
+    static void ExpectStill(const sMotion& before, const sMotion& after)
+    {
+        EXPECT_EQ(after.mTimer, before.mTimer);
+        EXPECT_EQ(after.mCarsMoved, before.mCarsMoved);
+        EXPECT_EQ(after.mOrderKeys, before.mOrderKeys);
+        EXPECT_EQ(after.mClients, before.mClients);
     }
 };
 
@@ -38,7 +53,13 @@ TEST_F(LevelFrame, TheGoalsWindowShopAndPopUpStopTheLevel)
 {
     NewPlayer();
     ASSERT_TRUE(Start(0, 0));
+    // A listed building whose key timer would run.
+    cBuilding listed;
+    listed.PlanBuild(1, 0, false);
+    listed.FinishBuild();
+    mGame->AddOrder(&listed, 100000);
     Step(400);
+    ASSERT_GT(Motion().mOrderKeys, 0);
     struct sCase {
         const char* mName;
         std::function<void(bool)> mSet;
@@ -47,21 +68,21 @@ TEST_F(LevelFrame, TheGoalsWindowShopAndPopUpStopTheLevel)
         {"shop", [&](bool on) { mGame->mShop->mIsOpen = on; }},
         {"pop-up", [&](bool on) { mGame->mBuildingPopUp->mIsOpen = on; }},
         {"pop-up flying in", [&](bool on) { mGame->mBuildingPopUp->mFlyState = on ? UIBuildingPopUp::FLY_IN : 0; }},
+        {"paused", [&](bool on) { mGame->SetPaused(on); }},
     };
     for (const sCase& c : cases) {
         SCOPED_TRACE(c.mName);
         c.mSet(true);
-        EXPECT_FALSE(mGame->IsMapActive());
+        EXPECT_TRUE(!mGame->IsMapActive() || mGame->mIsPaused);
         const sMotion before = Motion();
         Step(80);
-        const sMotion after = Motion();
-        EXPECT_EQ(after.mTimer, before.mTimer);
-        EXPECT_EQ(after.mCarsMoved, before.mCarsMoved);
+        ExpectStill(before, Motion());
         c.mSet(false);
         EXPECT_TRUE(mGame->IsMapActive());
         Step(1);
         EXPECT_EQ(LevelTimer().mElapsed, before.mTimer + LEVEL_STEP_MS);
     }
+    mGame->RemoveOrder(&listed);
 }
 
 TEST_F(LevelFrame, GoalButtonShowsTheGoalsAndOkHidesThem)
@@ -102,8 +123,7 @@ TEST_F(LevelFrame, WithTheStatisticsShownOnlyItAndTheFadeUpdate)
     Step(20);
     EXPECT_EQ(statistics.mUpdates, 20);
     EXPECT_EQ(mGame->mFade.mTimer.mElapsed, 20 * LEVEL_STEP_MS);
-    EXPECT_EQ(Motion().mTimer, before.mTimer);
-    EXPECT_EQ(Motion().mCarsMoved, before.mCarsMoved);
+    ExpectStill(before, Motion());
     mGame->mStatistics = nullptr;
 }
 
