@@ -137,6 +137,8 @@ inline const std::vector<sBalanceKey> kBalanceKeys = {
     {"services", "servicesIncreaseOnWarehouse", 0},
     {"weather", "waterTime", 0}, {"weather", "rainMaxRate", 1}, {"weather", "rainDarkOpacity", 1},
     {"weather", "puddlePeriod", 1}, {"weather", "puddleLifeTime", 1}, {"weather", "puddleAppearTime", 1},
+    {"time", "barBlikTreshold", 1}, {"time", "barBlik1", 1}, {"time", "barBlik2", 1}, {"time", "barBlik3", 1},
+    {"resources", "maxResourcesFactor", 0}, {"player", "idleTimeout", 1}, {"player", "idlePeriod", 1},
 };
 
 // Images meant to be colour-keyed (opaque art whose near-black pixels are the transparent ones).
