@@ -9,7 +9,7 @@
 
 class cBuilding;
 class cBuildingWnd;
-class cFurniture;
+class cDynamicFurniture;
 
 constexpr const char* BUILDINGS_COMMON_FILE = "data/buildingsCommon.csv";
 constexpr const char* BUILDINGS_ARCADE_FILE = "data/buildings_arcade.csv";
@@ -106,6 +106,10 @@ public:
     void CreatePrototypes();
     // Deletes the prototype buildings with their windows.
     void ClearPrototypes();
+    // One movable piece per furniture id 1..30, loaded from its groups.ini section.
+    void LoadFurniturePrototypes();
+    void ClearFurniturePrototypes();
+    cDynamicFurniture* FindFurniturePrototype(int furniture) const;
     // A new window (the caller's) for an empty plot of ground type 0..5 at the map point.
     cBuildingWnd* InitGroundWnd(int groundType, const sPoint& point);
     // The building's resource values and its window for the type, from the current mode's
@@ -149,7 +153,7 @@ private:
     cArray2D<cBuilding*, 2, BUILDING_TYPE_MAX> mPrototypeBuildings;
     cArray2D<cBuildingWnd*, 2, BUILDING_TYPE_MAX> mPrototypeWnds;
     cArray<cGroundInfo, GROUND_INFO_MAX> mGroundInfo;
-    std::vector<cFurniture*> mFurniturePrototypes;
+    std::vector<cDynamicFurniture*> mFurniturePrototypes;
     // [row building - 1][column building - 1]: the row building depends on the column building.
     bool mDepends[BUILDING_TYPE_MAX][BUILDING_TYPE_MAX] = {};
     int mCurInfo = 0;
@@ -211,5 +215,8 @@ bool isBuildingDepends(int building1, int building2);
 
 void createPrototypes();
 void clearPrototypes();
+// The prototype of the furniture id, or null.
+cDynamicFurniture* findFurniturePrototype(int furniture);
+void clearFurniturePrototypes();
 cBuildingWnd* initGroundWnd(int groundType, const sPoint& point);
 void initBuildingWnd(cBuilding* building, int type);

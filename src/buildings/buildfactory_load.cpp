@@ -5,6 +5,7 @@
 #include "buildings/buildfactory.h"
 #include "buildings/buildfactory_cells.h"
 #include "engine/core/strutil.h"
+#include "buildings/furniture.h"
 #include "framework/types.h"
 
 namespace {
@@ -27,6 +28,7 @@ cBuildFactory::cBuildFactory()
 cBuildFactory::~cBuildFactory()
 {
     ClearPrototypes();
+    ClearFurniturePrototypes();
 }
 
 cBuildFactory& GetBuildFactory()

@@ -6,6 +6,8 @@
 #include "buildings/buildfactory_anim.h"
 #include "buildings/building.h"
 #include "buildings/buildingwnd.h"
+#include "buildings/furniture.h"
+#include "tables/furnituremanager.h"
 #include "engine/core/report.h"
 #include "framework/types.h"
 #include "map/mapobjectsmanager.h"
@@ -48,6 +50,36 @@ void cBuildFactory::CreatePrototypes()
             SetupBuildingWnd(wnd, type);
         }
     }
+    LoadFurniturePrototypes();
+}
+
+void cBuildFactory::LoadFurniturePrototypes()
+{
+    // A second load replaces the first.
+    ClearFurniturePrototypes();
+    for (int furniture = 1; furniture <= FURNITURE_MAX; ++furniture) {
+        ASSERT(isFurnitureDBG( furniture ));
+        const std::string section = std::string(getFurnitureIniSection(furniture)).substr(0, 99);
+        auto* piece = new cDynamicFurniture(furniture);
+        piece->LoadINI(FURNITURE_GROUPS_INI, section.c_str());
+        mFurniturePrototypes.push_back(piece);
+    }
+}
+
+void cBuildFactory::ClearFurniturePrototypes()
+{
+    for (cDynamicFurniture* piece : mFurniturePrototypes)
+        delete piece;
+    mFurniturePrototypes.clear();
+}
+
+cDynamicFurniture* cBuildFactory::FindFurniturePrototype(int furniture) const
+{
+    ASSERT(isFurnitureDBG( furniture ));
+    for (cDynamicFurniture* piece : mFurniturePrototypes)
+        if (piece->mId == furniture)
+            return piece;
+    return nullptr;
 }
 
 void cBuildFactory::ClearPrototypes()
@@ -61,6 +93,8 @@ void cBuildFactory::ClearPrototypes()
         }
     }
     mIsGarbageMissing = false;
+    // CreatePrototypes made them too; their buttons hold sprites that must go before the display.
+    ClearFurniturePrototypes();
 }
 
 void cBuildFactory::SetupBuildingWnd(cBuildingWnd* wnd, int type)
@@ -91,6 +125,8 @@ cBuildingWnd* cBuildFactory::InitGroundWnd(int groundType, const sPoint& point)
     const cGroundInfo& ground = mGroundInfo[size_t(unsigned(groundType))];
     auto* wnd = new cBuildingWnd(ground.mFaceDelta, ground.mForSaleDelta);
     wnd->SetPos(sPoint{point.x - ground.mMapDelta.x, point.y - ground.mMapDelta.y});
+    // The plot's map point: its footprint and its mark stand there.
+    wnd->mMapDelta = ground.mMapDelta;
     wnd->InitGround();
     const cAnimation* frame = animAlways(ground.mAnims[GANIM_FRAME]);
     const cAnimation* place = animOrNone(ground.mAnims[GANIM_PLACE]);
@@ -171,6 +207,8 @@ cBuildingWnd* cBuildFactory::GetPrototypeWnd(int mode, int type) const
 
 void createPrototypes() { GetBuildFactory().CreatePrototypes(); }
 void clearPrototypes() { GetBuildFactory().ClearPrototypes(); }
+cDynamicFurniture* findFurniturePrototype(int furniture) { return GetBuildFactory().FindFurniturePrototype(furniture); }
+void clearFurniturePrototypes() { GetBuildFactory().ClearFurniturePrototypes(); }
 cBuildingWnd* initGroundWnd(int groundType, const sPoint& point)
 {
     return GetBuildFactory().InitGroundWnd(groundType, point);

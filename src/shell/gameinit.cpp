@@ -1,6 +1,7 @@
 #include "shell/gameinit.h"
 
 #include "buildings/buildfactory.h"
+#include "buildings/staticfurniturepool.h"
 #include "tables/balance.h"
 #include "player/debugflags.h"
 #include "engine/core/ini.h"
@@ -155,7 +156,9 @@ void gameShutDown()
     uiDeleteWidget(root);
     uiFlushDeleted();
     UIZeniMenu::FreeClouds();
+    clearStaticFurniturePool();
     clearPrototypes();
+    clearFurniturePrototypes();
     freeAnimations();
     gb_PlayerList.Save();
     gb_CurPlayerProfile.Save();

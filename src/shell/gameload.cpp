@@ -4,6 +4,7 @@
 #include "buildings/building.h"
 #include "buildings/buildingwnd.h"
 #include "buildings/client.h"
+#include "buildings/staticfurniturepool.h"
 #include "tables/clientsmanager.h"
 #include "framework/animationmanager.h"
 #include "tables/furnituremanager.h"
@@ -55,6 +56,7 @@ void stage5()
     cBuilding::LoadBalance();
     cClient::LoadBalance();
     cBuildingWnd::LoadGfx();
+    createStaticFurniturePool();
     UIZeniMenu::LoadClouds();
     cMap::InitStatics();
     UIBuildingButton::LoadSprites();

@@ -19,7 +19,7 @@ TEST(FurniturePiece, LoadsTheBaseKeysOfItsSection)
                                              "depth=7\nisMask=2\n[Bare]\nignore=wall.tga\n";
     cFurniture wall;
     wall.LoadINI(file.c_str(), "Wall");
-    EXPECT_STREQ(wall.mSection, "Wall");
+    EXPECT_EQ(wall.mSection, "Wall");
     EXPECT_EQ(wall.mTile, (sPoint{3, 4}));
     EXPECT_EQ(wall.mSize, (sPoint{2, 1}));
     EXPECT_EQ(wall.mCenter, (sPoint{10, -5}));
@@ -28,17 +28,17 @@ TEST(FurniturePiece, LoadsTheBaseKeysOfItsSection)
     EXPECT_TRUE(wall.mIsShown && wall.mIsPlaced);
     EXPECT_FALSE(wall.mIsTransparent);
     wall.Reset();
-    EXPECT_STREQ(wall.mSection, "");
+    EXPECT_EQ(wall.mSection, "");
 
     cFurniture bare;
     bare.LoadINI(file.c_str(), "Bare");
     EXPECT_EQ(bare.mTile, (sPoint{0, 0}));
     EXPECT_FALSE(bare.mIsMask);
 
-    // A name longer than the buffer is cut.
-    const std::string longName(80, 'S');
+    // A long name is kept whole.
+    const std::string longName(150, 'S');
     bare.LoadINI(file.c_str(), longName.c_str());
-    EXPECT_EQ(std::string(bare.mSection), longName.substr(0, cFurniture::SECTION_MAX - 1));
+    EXPECT_EQ(bare.mSection, longName);
     iniFreeAll();
 }
 
@@ -60,7 +60,7 @@ TEST(FurniturePiece, AMovablePieceKeepsItsIdAndOrientation)
     EXPECT_EQ(piece.mOrientation, FURNITURE_RIGHT_DOWN);
     cReportCapture capture;
     piece.SetOrientation(4);
-    EXPECT_EQ(piece.mOrientation, 4);
+    EXPECT_EQ(piece.mOrientation, FURNITURE_LEFT_UP);
     EXPECT_EQ(capture.Exprs(), std::vector<std::string>{"InvariantDBG()"});
 }
 

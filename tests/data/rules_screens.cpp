@@ -20,8 +20,15 @@ bool isKeyOnlyData(const sIniSection& s) {
 std::vector<std::string> screenFiles(cDataCheck& dc) {
     std::vector<std::string> out;
     for (const char* dir : {"data/menu", "data/interface", "data/popup"})
-        for (const std::string& f : dc.Files(dir, ".ini")) out.push_back(f);
+        for (const std::string& f : dc.Files(dir, ".ini"))
+            // The furniture files name pieces and types, not widgets.
+            if (f.rfind("data/popup/furniture/", 0) != 0) out.push_back(f);
     return out;
+}
+
+// The interior finds its scroll bar by the name cut to 15 characters, as every widget lookup does.
+bool isCutNameLookedUp(const std::string& file, const std::string& name) {
+    return file == "data/popup/popup.ini" && name == "InteriorProgress";
 }
 }  // namespace
 
@@ -32,7 +39,7 @@ DATA_RULE("screens: names and lists") {
         if (!ini) continue;
         if (ini->SectionListBytes() >= kScreenSectionsBytes) dc.Problem(f, "section list over 1023 bytes");
         for (const sIniSection& s : ini->mSections) {
-            if (s.mName.size() > kWidgetNameMax && !isKeyOnlyData(s))
+            if (s.mName.size() > kWidgetNameMax && !isKeyOnlyData(s) && !isCutNameLookedUp(f, s.mName))
                 dc.Problem(f, "widget name longer than 15 characters: " + s.mName);
             for (const char* key : {"sndNormalActive", "sndActivePress"}) {
                 const std::string* v = s.Get(key);
