@@ -57,7 +57,7 @@ int UIInterior::CanPlaceFurniture(const cDynamicFurniture* furniture, const sPoi
 int UIInterior::GetZoneAtPoint(const sPoint& point, int zoneGroup) const
 {
     // Off the grid, or a group the grids do not hold: neutral.
-    if (!ASSERT(zoneGroup < cInteriorZones::GROUP_MAX) || zoneGroup < 0 || !mZones[mCurFloor])
+    if (!CHECK_TEXT(zoneGroup < cInteriorZones::GROUP_MAX, "zoneGroup < GROUP_MAX") || zoneGroup < 0 || !mZones[mCurFloor])
         return cInteriorZones::ZONE_NONE;
     const sPoint tile = ScreenToTile(point);
     if (!mTileEngine[mCurFloor] || !Engine().IsPosValid(tile))
