@@ -85,6 +85,8 @@ cDynamicFurniture* UIInterior::AddFurniture(const sPoint& point, int furniture)
     movable.PushBack(piece);
     piece->mTile = ScreenToTile(point);
     piece->mIsShown = true;
+    // Its hidden button goes over the piece, so a stale place never picks it.
+    piece->UpdateButtonPos(TileToScreen(piece->mTile));
     OccupyFootprint(piece, 1);
     ResortFurniture();
     return piece;
