@@ -2,6 +2,7 @@
 
 #include "buildings/buildfactory.h"
 #include "engine/ui/uibuttonie.h"
+#include "framework/events.h"
 #include "framework/graphhelpers.h"
 #include "interior_fixture.h"
 #include "support/draw_recorder.h"
@@ -298,4 +299,25 @@ TEST_F(InteriorDrawing, WhileATypeIsDraggedSquaresShowOnFreeTilesAndNothingIsHig
     // 30 tiles less the door, the radiator, the blocked one and the chair.
     EXPECT_EQ(squares, 26u);
     EXPECT_EQ(rec.Lines().size(), 4u * 26u);
+}
+
+TEST_F(InteriorPlacing, InterfaceEventsSetTheDraggedTypeAndResortWithoutConsuming)
+{
+    cInterfaceEvent drag(INTERIOR_FLOOR_EVENT_DRAG);
+    drag.mPayload[0] = 1;
+    drag.mPayload[1] = SOFA;
+    EXPECT_FALSE(mIn->OnEvent(&drag));
+    EXPECT_EQ(mIn->mDraggedType, SOFA);
+    EXPECT_TRUE(mIn->mIsPending);
+    cDynamicFurniture* chair = Listed({2, 3}, {1, 1});
+    cInterfaceEvent resort(INTERIOR_FLOOR_EVENT_RESORT);
+    EXPECT_FALSE(mIn->OnEvent(&resort));
+    bool listed = false;
+    for (int i = 0; i < mIn->mDrawList.Size(); ++i)
+        listed = listed || mIn->mDrawList[size_t(i)] == chair;
+    EXPECT_TRUE(listed);
+    // The same event twice is reported.
+    cReportCapture capture;
+    mIn->OnEvent(&resort);
+    EXPECT_TRUE(capture.Has("event->mId < 0xffffffff && event->mId != mLastEventId"));
 }
