@@ -125,6 +125,8 @@ cBuildingWnd* cBuildFactory::InitGroundWnd(int groundType, const sPoint& point)
     const cGroundInfo& ground = mGroundInfo[size_t(unsigned(groundType))];
     auto* wnd = new cBuildingWnd(ground.mFaceDelta, ground.mForSaleDelta);
     wnd->SetPos(sPoint{point.x - ground.mMapDelta.x, point.y - ground.mMapDelta.y});
+    // The plot's map point: its footprint and its mark stand there.
+    wnd->mMapDelta = ground.mMapDelta;
     wnd->InitGround();
     const cAnimation* frame = animAlways(ground.mAnims[GANIM_FRAME]);
     const cAnimation* place = animOrNone(ground.mAnims[GANIM_PLACE]);

@@ -36,7 +36,3 @@ cBuilding* cAutoRentBuildingsQueue::Pop()
     return building;
 }
 
-void cAutoRentBuildingsQueue::Update()
-{
-    ++mUpdates;
-}

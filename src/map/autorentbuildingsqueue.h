@@ -13,12 +13,8 @@ public:
     // The oldest building, 0 when empty.
     cBuilding* Pop();
 
-    // One step of the map's update.
-    void Update();
     bool IsEmpty() const { return mRead == mWrite; }
     int GetCount() const { return (mWrite - mRead + AUTO_RENT_QUEUE_SIZE) % AUTO_RENT_QUEUE_SIZE; }
-
-    int mUpdates = 0; // calls of Update, for the tests
 
 private:
     cBuilding* mSlots[AUTO_RENT_QUEUE_SIZE] = {};

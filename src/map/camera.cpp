@@ -22,6 +22,7 @@ void cMap::InitStatics()
     mScroll.mDownMargin = balance.GetInt("scroll", "downMargin");
     mScroll.mMouseScrollVel = balance.GetInt("scroll", "mouseScrollVel");
     mScroll.mPickedByMousePeriod = balance.GetInt("scroll", "pickedByMousePeriod");
+    InitObstacleStatics();
 }
 
 void cMap::PostCamera(int kind)

@@ -26,4 +26,11 @@ void cDecor::Update(int dt)
         p->Update(dt);
 }
 
+void cDecor::AddPuddle(const sPoint& point)
+{
+    auto* puddle = new cMapAnimObject;
+    puddle->mPos = point;
+    mPuddles.push_back(puddle);
+}
+
 void cDecor::OnEditKey(int, const sPoint&) {}

@@ -21,6 +21,8 @@ public:
 
     // Takes the object.
     void AddObject(cMapObject* object) { mObjects.push_back(object); }
+    // A puddle at a world point; for now a still object standing there.
+    void AddPuddle(const sPoint& point);
     const std::vector<cMapObject*>& GetObjects() const { return mObjects; }
     const std::vector<cMapObject*>& GetPuddles() const { return mPuddles; }
 

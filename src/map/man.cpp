@@ -154,7 +154,8 @@ bool cMan::StepTo(const sVec2& target, bool snap)
 int cMan::Update(int ms)
 {
     SetPos(truncated(mPosF));
-    if (mCurAnim >= 0 && mCurAnim < MAN_ANIMS_MAX)
+    // A client has no work picture: an empty slot stays still.
+    if (mCurAnim >= 0 && mCurAnim < MAN_ANIMS_MAX && mAnims[mCurAnim].mFrames > 0)
         updateAnim(&mAnims[mCurAnim], ms);
     switch (mMode) {
     case MAN_MODE_WALK_OUT:

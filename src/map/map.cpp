@@ -6,6 +6,7 @@
 #include "engine/core/report.h"
 #include "engine/gfx/sprite.h"
 #include "framework/events.h"
+#include "framework/mapevents.h"
 #include "map/decor.h"
 #include "map/mapobjectsmanager.h"
 #include "map/particles.h"
@@ -58,10 +59,14 @@ cMap::~cMap()
     getLayerParticles(0).Clear();
 }
 
-bool cMap::OnEvent(cEvent* event)
+void cMap::PostPlanUpgrade(cBuilding* building, int action)
 {
-    IObserver::OnEvent(event);
-    return false;
+    cMapEvent event(MAP_EVENT_BUILDING_PLAN_UPGRADE);
+    event.mBuilding = building;
+    event.mBuildingType = building ? building->mType : 0;
+    event.mAction = action;
+    event.mArg = 0;
+    ISubject::Notify(&event);
 }
 
 void cMap::PostMapEvent(int kind, cBuilding* building, int type, int value, int arg)

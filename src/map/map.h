@@ -23,11 +23,17 @@
 
 class CSprite;
 class cBuilding;
+class cActiveCar;
 class cBuildingWnd;
+class cCar;
+class cClient;
+class cClientCar;
 class cDecor;
 class cMapObject;
 class cMarketPlayer;
 class cRoad;
+class cMapEvent;
+class cServiceCar;
 
 constexpr int BUILDINGS_PER_MAP_MAX = 30;
 constexpr int CLIENT_NODES_MAX = 10;
@@ -106,6 +112,56 @@ public:
     void AddFx(cFx* fx);
     void UpdateFx(int ms);
 
+    // Car dispatch (map_dispatch.cpp).
+    void RegisterServiceCar(cServiceCar* car);
+    void OnCarLeftBuilding(cCar* car, cBuilding* building);
+    void SetupCar(cCar* car, cBuilding* building);
+    // The slot's nearest start (or end) node to the node; -1 after a report when it has none.
+    int FindNearestProviderNode(int slot, int node, bool start) const;
+    cServiceCar* FindNearestGarageCar(int slot, int node) const;
+    // Node -1 draws a client node at random; -1 after a report when the map has none.
+    int FindClientNode(int node) const;
+    void SendServiceCar(int slot, int action, const int* services, int count, bool extraMan, cBuilding* building);
+    void AddMenToServiceCar(int action, cActiveCar* car, int buildingType, const int* services, int count,
+                            bool extraMan);
+    void AddManToCar(cActiveCar* car, int provider, int buildingType, int pathKind, bool stays);
+    void LaunchClientCar(cClient* client, int clientType, cBuilding* building);
+    void LaunchClientCarAt(cBuilding* building, cClient* client, const sPoint& position, int clientType);
+    void AddClientManToCar(cBuilding* building, cClient* client, int clientType);
+    void DemolishBuilding(cBuilding* building);
+    void SendObstacleRemover(int slot);
+    bool IsProviderIdle(const cBuilding* building) const;
+    cClientCar* FindClientCar(cClient* client, cBuilding* building);
+    void EnqueueProviderCar(int slot, cServiceCar* car);
+    void SetProviderCarsMax(int slot, int count);
+    bool IsProviderFull(int slot) const;
+    void RecallAutoRentCars(cBuilding* building);
+    void AddRandomPuddle();
+
+    // Road obstacles (map_obstacles.cpp).
+    void UpdateObstacles(int ms);
+    void StrikeLightning();
+    void StartRain();
+    void StopObstacleTimer();
+    bool IsObstacleFree(int slot) const;
+    bool PickObstacle(const sPoint& screen, int* slot) const;
+    void SetObstacleCursor(const sPoint& screen, bool usePoint, bool obstacleMode, int slot);
+    sPoint GetObstaclePoint(int slot) const;
+    void RemoveObstacle(int slot);
+    static const sObstacleSettings& GetObstacleSettings() { return mObstacleSettings; }
+    static void SetObstacleSettings(const sObstacleSettings& settings) { mObstacleSettings = settings; }
+    // The obstacles' pictures and [obstacle] settings, the half of InitStatics they need.
+    static void InitObstacleStatics();
+
+    // The map's queues (map_queues.cpp).
+    void AddAutoRentBuilding(cBuilding* building);
+    void AddAutoRepairBuilding(cBuilding* building);
+    void PopAutoRent();
+    void PopAutoRepair();
+    // Takes the effect: one the queue refuses is deleted after the report.
+    void AddMessage(cBuilding* building, cFx* fx, int delay);
+    void AddMessage(int key, cFx* fx, int delay);
+
     // Picking (map_picking.cpp).
     bool PickBuilding(const sPoint& screen, cBuilding** out, bool precise);
     void SelectBuilding(cBuilding* building);
@@ -156,6 +212,18 @@ public:
 private:
     void PostCamera(int kind);
     void PostMapEvent(int kind, cBuilding* building, int type, int value, int arg);
+    void PostPlanUpgrade(cBuilding* building, int action);
+    // The map events of the table (map_events.cpp).
+    void OnMapEvent(cMapEvent* event);
+    void OnBuildingUpgraded(cBuilding* building);
+    void OnGarageBuilt(cBuilding* building);
+    void OnGaragePlannedDemolish(cBuilding* building);
+    void OnMoneyChanged(int money);
+    // A car the dispatch could not send goes back to its pool (or is deleted when it has none).
+    void ReturnCar(cCar* car);
+    void LaunchServiceCar(cServiceCar* car, bool fromGarage, int start, int dest, int end);
+    void SetupObstacle(int slot);
+    void PlayObstacleSound(const char* name, const sPoint& world) const;
     void StartPickTimer();
     void SetCursorKind(int kind);
     void ListBuildingObjects(cBuilding* building);
@@ -170,6 +238,7 @@ private:
     bool mHasLastMouse = false;
 
     static sScrollSettings mScroll;
+    static sObstacleSettings mObstacleSettings;
 };
 
 // The sort predicate of the draw list: a before b.

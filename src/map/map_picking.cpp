@@ -100,7 +100,15 @@ void cMap::OnMapClick(int key, int position)
             return;
         }
     }
-    // Obstacle picking comes with the road obstacles: no obstacle stands yet.
+    else
+    {
+        int slot = 0;
+        if (PickObstacle(point, &slot) && key == 1)
+        {
+            PostMapEvent(MAP_EVENT_OBSTACLE_BUTTON, nullptr, 0, 0, slot);
+            return;
+        }
+    }
     PostMapEvent(MAP_EVENT_BUILDING_UNSELECT, mSelectedBuilding, 0, 0, 0);
     StartPickTimer();
 }

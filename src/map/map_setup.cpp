@@ -280,5 +280,5 @@ void cMap::InitLevel(int level, int mission)
     mRoad->InitObstacles();
     for (int slot = 0; slot < ROAD_OBSTACLES_MAX; ++slot)
         if (mRoad->GetObstacleSlot(slot).mIsUsed)
-            mRoadObstacles[slot].Setup(mRoad, slot);
+            SetupObstacle(slot);
 }

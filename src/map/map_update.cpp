@@ -87,10 +87,9 @@ void cMap::AddFx(cFx* fx)
 int cMap::Update(int ms)
 {
     UpdateBuildings(ms);
-    // Road obstacles: the lightning timer only runs once a storm is armed.
-    mObstacleTimer.Update(ms);
-    mAutoRentQueue.Update();
-    mAutoRepairQueue.Update();
+    UpdateObstacles(ms);
+    PopAutoRent();
+    PopAutoRepair();
     mObjects.Update(ms);
     mProviders.Update(ms);
     if (CHECK_TEXT(mDecor != 0, "cMap::mDecor != 0"))

@@ -17,6 +17,7 @@
 #include "map/map.h"
 #include "map/mapbuilder.h"
 #include "map/mapobjectsmanager.h"
+#include "map/mapview_keys.h"
 #include "map/mapsmanager.h"
 #include "map/road.h"
 #include "shell/gamecursor.h"
@@ -108,7 +109,8 @@ UIMapView::UIMapView()
 
 UIMapView::~UIMapView()
 {
-    // The map goes before the player its buildings point at.
+    // The keys stop listening before the map goes; the map before the player its buildings point at.
+    mKeys.reset();
     if (mMap)
         RemoveChild(mMap);
     mMap = nullptr;
@@ -159,6 +161,7 @@ bool UIMapView::Open(int level, int mission, bool casual, const char* mapsFile)
              load.mSpecials);
     mSummary = line;
     logPrintf("%s\n", line);
+    mKeys = std::make_unique<cMapViewKeys>(mMap);
     return true;
 }
 
@@ -206,6 +209,8 @@ int UIMapView::OnKeyDown(int key, int position)
         mIsClosed = true;
         return 1;
     }
+    if (mKeys && mKeys->OnKey(key))
+        return 1;
     if (mArrows.OnKeyDown(key, position))
         return 1;
     return mMap ? mMap->OnKeyDown(key, position) : 0;
@@ -236,6 +241,8 @@ int UIMapView::Update(int ms)
         int y = -1;
         GetGameCursorPos(x, y);
         mMap->ScrollByMouse({x, y});
+        if (mKeys)
+            mKeys->Update(ms);
         mLaunchElapsed += ms;
         if (mLaunchElapsed >= MAP_VIEW_LAUNCH_PERIOD)
         {

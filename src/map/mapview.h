@@ -3,6 +3,7 @@
 // order, without the rest of the level; the map tests open fixture levels through it too.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "map/maphudowner.h"
 
 class cMap;
+class cMapViewKeys;
 
 struct sMapLevelLoad {
     int mNodes = 0;
@@ -74,6 +76,8 @@ public:
     cMap* GetMap() const { return mMap; }
     // Passing cars launched so far.
     int GetLaunched() const { return mLaunched; }
+    // The dispatch keys, null until a level is open.
+    cMapViewKeys* GetKeys() const { return mKeys.get(); }
     cMapArrows& GetArrows() { return mArrows; }
 
 private:
@@ -91,4 +95,5 @@ private:
     int mLaunched = 0;
     bool mIsClosed = false;
     std::string mSummary;
+    std::unique_ptr<cMapViewKeys> mKeys;
 };

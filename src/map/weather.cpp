@@ -8,6 +8,11 @@ bool cRain::Update(int)
     return false;
 }
 
+void cRain::Start(int)
+{
+    mIsActive = true;
+}
+
 void cRain::Stop()
 {
     mIsActive = false;

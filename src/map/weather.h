@@ -11,6 +11,8 @@ enum eWeatherState : int {
 class cRain : public ISubject {
 public:
     bool IsActive() const { return mIsActive; }
+    // Starts a rain of the period in ms.
+    void Start(int period);
     // True in the update in which the rain ends; nothing while inactive.
     bool Update(int dt);
     float GetDarkness() const { return mDarkness; }

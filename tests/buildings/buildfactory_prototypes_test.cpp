@@ -109,6 +109,11 @@ TEST_F(ShippedPrototypes, AGroundWindowStandsAtThePointLessItsGroundsMapDelta)
     std::unique_ptr<cBuildingWnd> wnd(initGroundWnd(2, p));
     const cGroundInfo& ground = Factory().GroundInfo(2);
     EXPECT_EQ(wnd->mPos, (sPoint{p.x - ground.mMapDelta.x, p.y - ground.mMapDelta.y}));
+    // Its footprint is centred on the point it was made at, not on the picture's corner.
+    EXPECT_EQ(plus(wnd->mPos, wnd->mMapDelta), p);
+    cBuildingWnd::SetBoundQuad(sVec2{0.0f, 1.0f}, ground.mBoundSize, wnd.get(), sVec2{1.0f, 0.0f});
+    EXPECT_EQ(wnd->GetBoundQuad()[0], (sPoint{p.x - ground.mBoundSize.x / 2, p.y - ground.mBoundSize.y / 2}));
+    EXPECT_EQ(wnd->GetBoundQuad()[2], (sPoint{p.x + ground.mBoundSize.x / 2, p.y + ground.mBoundSize.y / 2}));
     EXPECT_EQ(wnd->GetState(), WND_STATE_GROUND);
     EXPECT_EQ(wnd->mFaceDelta, ground.mFaceDelta);
     EXPECT_EQ(wnd->mForSaleDelta, ground.mForSaleDelta);

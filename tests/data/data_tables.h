@@ -134,7 +134,9 @@ inline const std::vector<sBalanceKey> kBalanceKeys = {
     {"rentCircleFull", "r", 0}, {"rentCircleFull", "g", 0}, {"rentCircleFull", "b", 0},
     {"rentCircleFull", "alpha", 0}, {"scroll", "leftMargin", 0}, {"scroll", "rightMargin", 0},
     {"scroll", "upMargin", 0}, {"scroll", "downMargin", 0}, {"scroll", "mouseScrollVel", 1},
-    {"scroll", "pickedByMousePeriod", 0},
+    {"scroll", "pickedByMousePeriod", 0}, {"obstacle", "thunderPeriod", 0}, {"obstacle", "rainPeriod", 1},
+    {"obstacle", "thunderProbability", 0}, {"broken", "timeOutNormal", 1}, {"broken", "timeOutService", 1},
+    {"market", "moneyForBuyPlacesMin", 0},
     {"order", "startPeriod", 1}, {"market", "moneyForBonusTime", 0}, {"time", "timeIncreaseOnLooseFactor", 0},
     {"services", "servicesIncreaseOnWarehouse", 0},
 };

@@ -6,6 +6,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "engine/snd/snd.h"
 #include "framework/animationmanager.h"
 #include "framework/mapevents.h"
+#include "map/car_fixtures.h"
 #include "map/decor.h"
 #include "map/map.h"
 #include "map/mapsmanager.h"
@@ -26,6 +29,7 @@
 #include "map/road.h"
 #include "player/debugflags.h"
 #include "shell/gameload.h"
+#include "tables/balance.h"
 #include "support/event_recorder.h"
 #include "support/report_capture.h"
 
@@ -74,6 +78,12 @@ protected:
         cBuilding::LoadBalance();
         cBuildingWnd::LoadGfx();
         cMap::InitStatics();
+        // The layout integers the walking men read (the game loads them at start-up).
+        if (!gb_GameParams) {
+            static cGameParams params;
+            loadGameParams(&params);
+            gb_GameParams = &params;
+        }
     }
     static void TearDownTestSuite()
     {
@@ -84,6 +94,8 @@ protected:
     }
     void TearDown() override
     {
+        if (mMap && mHearsProviders)
+            mMap->mProviders.Detach(&mProviderEvents);
         mMap.reset();
         FreeDebugFlags();
         iniFreeAll();
@@ -118,6 +130,68 @@ protected:
         EXPECT_TRUE(loadMapLevel(*mMap, FIXTURE_MAPS_FILE, GAME_MODE_ARCADE, level, mission, mLoad, saved))
             << mLoad.mProblem;
         return *mMap;
+    }
+
+    // The step driver on the whole map: its update in the game's 25 ms steps.
+    void Step(int steps = 1)
+    {
+        for (int i = 0; i < steps; ++i)
+            mMap->Update(STEP_MS);
+    }
+    // Steps until the condition holds after a step; the steps taken, or -1 after the limit.
+    int RunUntil(const std::function<bool()>& done, int limit = 4000)
+    {
+        for (int i = 1; i <= limit; ++i) {
+            Step();
+            if (done())
+                return i;
+        }
+        return -1;
+    }
+    // The game's part: a building tells its observers (the map and the game) as it would itself.
+    static void RaiseBuildingEvent(cBuilding* building, int kind, int action = 0)
+    {
+        cMapEvent event(kind);
+        event.mBuilding = building;
+        event.mBuildingType = building->mType;
+        event.mAction = action;
+        building->Notify(&event);
+    }
+    // Also hears the provider slots, whose gate events only the map hears.
+    void HearProviders()
+    {
+        mMap->mProviders.Attach(&mProviderEvents);
+        mHearsProviders = true;
+    }
+    // The map events the game and the providers heard, each once, in the order they were raised.
+    std::vector<int> HeardKinds() const
+    {
+        std::vector<sRecordedEvent> all = mEvents.Events();
+        for (const sRecordedEvent& e : mProviderEvents.Events())
+            all.push_back(e);
+        std::stable_sort(all.begin(), all.end(),
+                         [](const sRecordedEvent& a, const sRecordedEvent& b) { return a.mId < b.mId; });
+        std::vector<int> kinds;
+        uint32_t last = 0;
+        for (const sRecordedEvent& e : all)
+            if (e.mClass == sRecordedEvent::MAP && e.mId != last) {
+                kinds.push_back(e.mKind);
+                last = e.mId;
+            }
+        return kinds;
+    }
+    bool IsListed(const cCar* car) const
+    {
+        return std::find(mMap->mObjects.mCars.begin(), mMap->mObjects.mCars.end(), car) != mMap->mObjects.mCars.end();
+    }
+    // The first building of the type in the map's order.
+    cBuilding* FirstOfType(int type) const
+    {
+        for (cBuilding* b : mMap->mBuildings)
+            if (b->mType == type)
+                return b;
+        ADD_FAILURE() << "no building of type " << type;
+        return mMap->mBuildings.at(0);
     }
 
     std::vector<sRecordedEvent> EventsOf(int kind) const
@@ -182,6 +256,8 @@ protected:
     }
 
     cEventRecorder mEvents;
+    cEventRecorder mProviderEvents;
+    bool mHearsProviders = false;
     cPlayer mPlayer;
     std::unique_ptr<cMap> mMap;
     sMapLevelLoad mLoad;

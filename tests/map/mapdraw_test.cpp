@@ -300,7 +300,7 @@ sUpdateSeen seeUpdate()
         decor += who == "decor";
         fx += who == "fx";
     }
-    return {m.mMessages.mUpdates, m.mObstacleTimer.mElapsed, m.mAutoRentQueue.mUpdates, m.mAutoRepairQueue.mUpdates,
+    return {m.mMessages.mUpdates, m.mObstacleTimer.mElapsed, m.mAutoRentQueue.GetCount(), m.mAutoRepairQueue.GetCount(),
             cars, decor, fx, m.mWeather.mRain.mUpdates, getLayerParticles(0).mUpdates, getLayerParticles(1).mUpdates,
             getWindowPulse(0), m.mIsDragging};
 }
@@ -345,6 +345,14 @@ TEST_F(MapDraw, TheUpdateAdvancesItsMembersInOrder)
     map.mDecor->AddObject(new cProbe<cMapObject>("decor"));
     map.AddFx(new cProbeFx);
     map.mObstacleTimer.Start(100000, false);
+    // Each ring step drops one building that needs no car (no client, not broken).
+    cBuilding idle[2];
+    map.SetProviderCarsMax(2, 1);
+    map.SetProviderCarsMax(4, 1);
+    for (cBuilding& b : idle) {
+        map.mAutoRentQueue.Push(&b);
+        map.mAutoRepairQueue.Push(&b);
+    }
     map.mWeather.mState = WEATHER_RAIN;
     map.mWeather.mRain.mIsActive = true;
     resetWindowPulses();
@@ -364,8 +372,8 @@ TEST_F(MapDraw, TheUpdateAdvancesItsMembersInOrder)
     // Buildings with the messages, the obstacles and both queues come before the cars.
     EXPECT_EQ(atCar.mMessages, before.mMessages + 1);
     EXPECT_EQ(atCar.mObstacleMs, 300);
-    EXPECT_EQ(atCar.mAutoRent, before.mAutoRent + 1);
-    EXPECT_EQ(atCar.mAutoRepair, before.mAutoRepair + 1);
+    EXPECT_EQ(atCar.mAutoRent, before.mAutoRent - 1);
+    EXPECT_EQ(atCar.mAutoRepair, before.mAutoRepair - 1);
     // The decor after the cars, the effects after the decor.
     EXPECT_EQ(atDecor.mCars, 1);
     EXPECT_EQ(atFx.mDecor, 1);
@@ -384,8 +392,8 @@ TEST_F(MapDraw, TheUpdateAdvancesItsMembersInOrder)
     EXPECT_TRUE(after.mDragging);
     // Each member once.
     EXPECT_EQ(after.mMessages, before.mMessages + 1);
-    EXPECT_EQ(after.mAutoRent, before.mAutoRent + 1);
-    EXPECT_EQ(after.mAutoRepair, before.mAutoRepair + 1);
+    EXPECT_EQ(after.mAutoRent, before.mAutoRent - 1);
+    EXPECT_EQ(after.mAutoRepair, before.mAutoRepair - 1);
 }
 
 } // namespace

@@ -10,6 +10,11 @@
 #include "map/buildingmessagesqueue.h"
 #include "map/fx.h"
 #include "map/map_harness.h"
+#include "map/servicecar.h"
+#include "buildings/client.h"
+#include "tables/clientsmanager.h"
+
+#include <set>
 #include "support/report_capture.h"
 
 namespace {
@@ -24,7 +29,32 @@ std::vector<std::unique_ptr<cBuilding>> makeBuildings(int count)
 
 } // namespace
 
-TEST(MapQueues, TheRingGivesBuildingsBackInOrderAcrossTheWrap)
+class MapQueues : public MapHarness {
+protected:
+    // A house on the plot rented by the client, as the level has it when automatic rent is on.
+    cBuilding* RentedHouse(int plot, cClient* client)
+    {
+        cBuilding* b = Plot(plot);
+        b->PlanBuild(1, 0, false);
+        initBuildingWnd(b, 1);
+        b->FinishBuild();
+        b->mClientOwner = client;
+        b->mIsClientWaitCar = 1;
+        return b;
+    }
+    // The game's part: the building's work ends once the car works there.
+    void EndWorkOfWorkingCars()
+    {
+        for (cCar* car : mMap->mObjects.mCars)
+            if (auto* s = dynamic_cast<cServiceCar*>(car); s && s->mState == CAR_STATE_WORKING && !mEnded.count(s)) {
+                mEnded.insert(s);
+                RaiseBuildingEvent(s->mBuilding, MAP_EVENT_BUILDING_UPGRADED, s->mAction);
+            }
+    }
+    std::set<const cServiceCar*> mEnded;
+};
+
+TEST_F(MapQueues, TheRingGivesBuildingsBackInOrderAcrossTheWrap)
 {
     auto buildings = makeBuildings(3);
     cAutoRentBuildingsQueue ring;
@@ -43,7 +73,7 @@ TEST(MapQueues, TheRingGivesBuildingsBackInOrderAcrossTheWrap)
     }
 }
 
-TEST(MapQueues, AFullRingRefusesThePushAndKeepsItsBuildings)
+TEST_F(MapQueues, AFullRingRefusesThePushAndKeepsItsBuildings)
 {
     auto buildings = makeBuildings(AUTO_RENT_QUEUE_SIZE);
     cAutoRentBuildingsQueue ring;
@@ -64,7 +94,7 @@ TEST(MapQueues, AFullRingRefusesThePushAndKeepsItsBuildings)
     EXPECT_EQ(ring.Pop(), nullptr);
 }
 
-TEST(MapQueues, ANullBuildingIsReportedAndNotQueued)
+TEST_F(MapQueues, ANullBuildingIsReportedAndNotQueued)
 {
     cAutoRentBuildingsQueue ring;
     cReportCapture reports;
@@ -85,7 +115,7 @@ public:
     int* mDeleted;
 };
 
-constexpr int STEP_MS = 5;
+constexpr int MESSAGE_STEP_MS = 5;
 
 class MapQueuesMessages : public MapHarness {
 protected:
@@ -98,11 +128,11 @@ protected:
     // Steps the queue until the map holds `count` effects; the time taken, -1 past the limit.
     int StepUntilShown(int count, int limitMs = 10000)
     {
-        for (int t = 0; t <= limitMs; t += STEP_MS)
+        for (int t = 0; t <= limitMs; t += MESSAGE_STEP_MS)
         {
             if (Map().mFx->Size() >= count)
                 return t;
-            Map().mMessages.Update(STEP_MS);
+            Map().mMessages.Update(MESSAGE_STEP_MS);
         }
         return -1;
     }
@@ -120,13 +150,13 @@ TEST_F(MapQueuesMessages, TwoMessagesOfOneBuildingComeOneAfterTheOther)
     EXPECT_EQ(queue.GetCount(), 1);
     // The timer fires when it reaches its period and hands the message over on the next step.
     const int first = StepUntilShown(1);
-    EXPECT_EQ(first, MESSAGES_FIRST_DELAY_MS + STEP_MS);
+    EXPECT_EQ(first, MESSAGES_FIRST_DELAY_MS + MESSAGE_STEP_MS);
     const int second = StepUntilShown(2);
-    EXPECT_EQ(second, 2 * MESSAGES_DELAY_UNIT_MS + STEP_MS);
+    EXPECT_EQ(second, 2 * MESSAGES_DELAY_UNIT_MS + MESSAGE_STEP_MS);
     // After the last message its own delay runs out, then the slot is free.
     EXPECT_EQ(queue.GetCount(), 1);
-    for (int t = 0; t < MESSAGES_DELAY_UNIT_MS + STEP_MS; t += STEP_MS)
-        queue.Update(STEP_MS);
+    for (int t = 0; t < MESSAGES_DELAY_UNIT_MS + MESSAGE_STEP_MS; t += MESSAGE_STEP_MS)
+        queue.Update(MESSAGE_STEP_MS);
     EXPECT_EQ(queue.GetCount(), 0);
     EXPECT_EQ(mDeleted, 0); // the map owns them now
 }
@@ -143,7 +173,7 @@ TEST_F(MapQueuesMessages, BuildingsAndKeysDoNotWaitForEachOther)
     queue.AddMessage(21, new cMessageFx(&mDeleted), 10);
     EXPECT_EQ(queue.GetCount(), 4);
     // The first of each slot comes at once; a's second waits for its 8 s.
-    EXPECT_EQ(StepUntilShown(4), MESSAGES_FIRST_DELAY_MS + STEP_MS);
+    EXPECT_EQ(StepUntilShown(4), MESSAGES_FIRST_DELAY_MS + MESSAGE_STEP_MS);
     EXPECT_EQ(Map().mFx->Size(), 4);
 }
 
@@ -152,12 +182,12 @@ TEST_F(MapQueuesMessages, AMessageAddedWhileTheTimerRunsKeepsThatTimer)
     cBuilding building;
     cBuildingMessagesQueue& queue = Map().mMessages;
     queue.AddMessage(&building, new cMessageFx(&mDeleted), 0);
-    ASSERT_EQ(StepUntilShown(1), MESSAGES_FIRST_DELAY_MS + STEP_MS);
+    ASSERT_EQ(StepUntilShown(1), MESSAGES_FIRST_DELAY_MS + MESSAGE_STEP_MS);
     // Delay 0: the timer runs a period of 0, so the next pushes come one fire-and-stop later.
     queue.AddMessage(&building, new cMessageFx(&mDeleted), 0);
     queue.AddMessage(&building, new cMessageFx(&mDeleted), 0);
-    EXPECT_EQ(StepUntilShown(2), 2 * STEP_MS);
-    EXPECT_EQ(StepUntilShown(3), 2 * STEP_MS);
+    EXPECT_EQ(StepUntilShown(2), 2 * MESSAGE_STEP_MS);
+    EXPECT_EQ(StepUntilShown(3), 2 * MESSAGE_STEP_MS);
 }
 
 TEST_F(MapQueuesMessages, PastTheLimitsTheMessageIsReportedAndDeleted)
@@ -215,3 +245,76 @@ TEST_F(MapQueuesMessages, BadKeysAreReportedAndTheEffectDeleted)
     EXPECT_EQ(mDeleted, 2);
     EXPECT_EQ(queue.GetCount(), 0);
 }
+
+namespace {
+
+constexpr int AUTO_RENT_SLOT = 2;
+
+TEST_F(MapQueues, ABuildingWhoseClientLeftBeforeItsTurnGetsNoCar)
+{
+    LoadLevel(LEVEL_TESTQUARTER);
+    cClient client(1, getClientIcon(1));
+    cBuilding* house = RentedHouse(0, &client);
+    mMap->AddAutoRentBuilding(house);
+    house->mClientOwner = nullptr;
+    mEvents.Clear();
+    Step();
+    EXPECT_TRUE(mMap->mAutoRentQueue.IsEmpty());
+    EXPECT_EQ(house->mIsAutoRent, 0);
+    EXPECT_EQ(mMap->mProviders.GetCarsOnMap(AUTO_RENT_SLOT), 0);
+    EXPECT_TRUE(EventsOf(MAP_EVENT_BUILDING_PLAN_UPGRADE).empty());
+}
+
+TEST_F(MapQueues, AtTheSlotsLimitTheRingWaitsForACarToComeHome)
+{
+    LoadLevel(LEVEL_TESTQUARTER);
+    mMap->SetProviderCarsMax(AUTO_RENT_SLOT, 1);
+    cClient first(1, getClientIcon(1));
+    cClient second(2, getClientIcon(2));
+    cBuilding* a = RentedHouse(0, &first);
+    cBuilding* b = RentedHouse(1, &second);
+    mMap->AddAutoRentBuilding(a);
+    mMap->AddAutoRentBuilding(b);
+    mEvents.Clear();
+    Step();
+    EXPECT_EQ(a->mIsAutoRent, 1);
+    EXPECT_EQ(mMap->mAutoRentQueue.GetCount(), 1);
+    ASSERT_GT(RunUntil(
+                  [&] {
+                      EndWorkOfWorkingCars();
+                      return !EventsOf(MAP_EVENT_SERVICE_CAR_FREE).empty();
+                  },
+                  4000),
+              0);
+    EXPECT_EQ(mMap->mAutoRentQueue.GetCount(), 1) << "the ring waited while the car was out";
+    EXPECT_EQ(b->mIsAutoRent, 0);
+    Step();
+    EXPECT_TRUE(mMap->mAutoRentQueue.IsEmpty());
+    EXPECT_EQ(b->mIsAutoRent, 1);
+    const std::vector<sRecordedEvent> plans = EventsOf(MAP_EVENT_BUILDING_PLAN_UPGRADE);
+    ASSERT_EQ(plans.size(), 2u);
+    EXPECT_EQ(plans[1].mBuilding, b);
+    EXPECT_EQ(plans[1].mAction, WORK_ACTION_AUTORENT);
+}
+
+TEST_F(MapQueues, TheRepairRingServesOnlyABrokenBuildingWithNoRepairPlanned)
+{
+    LoadLevel(LEVEL_TESTQUARTER);
+    cClient client(1, getClientIcon(1));
+    const struct {
+        bool mBroken, mPlanned;
+        int mCars;
+    } cases[] = {{true, false, 1}, {false, false, 0}, {true, true, 0}};
+    for (const auto& c : cases) {
+        cBuilding* house = RentedHouse(int(&c - cases), &client);
+        house->mIsBroken = c.mBroken;
+        house->mIsRepairPlanned = c.mPlanned;
+        const int before = mMap->mProviders.GetCarsOnMap(4);
+        mMap->AddAutoRepairBuilding(house);
+        Step();
+        EXPECT_TRUE(mMap->mAutoRepairQueue.IsEmpty());
+        EXPECT_EQ(mMap->mProviders.GetCarsOnMap(4) - before, c.mCars) << int(&c - cases);
+    }
+}
+
+} // namespace

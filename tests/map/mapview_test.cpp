@@ -3,8 +3,10 @@
 
 #include "map/map_harness.h"
 
+#include "map/activecar.h"
 #include "map/mapbuilder.h"
 #include "map/mapview.h"
+#include "map/mapview_keys.h"
 
 namespace {
 
@@ -105,6 +107,63 @@ TEST_F(MapView, EveryShippedLevelOpensAndLogsItsCounts)
         EXPECT_EQ(reports.Exprs(), std::vector<std::string>{});
         EXPECT_EQ(boxes.Texts(), std::vector<std::string>{});
     }
+}
+
+} // namespace
+
+namespace {
+
+// The dispatch keys headless on the test quarter: a storm, a remover once the tree is down, a
+// client who stays a while, a repair car at a special building; all of it without a report.
+TEST_F(MapView, TheDispatchKeysRunAStormARemoverAClientAndARepair)
+{
+    ASSERT_TRUE(mView->Open(LEVEL_TESTQUARTER, 0, false, FIXTURE_MAPS_FILE));
+    cMap* map = mView->GetMap();
+    const int key = uiPackPoint(MAP_OFFSCREEN_POINT, MAP_OFFSCREEN_POINT);
+    auto run = [&](const std::function<bool()>& done, int limit) {
+        for (int step = 1; step <= limit; ++step) {
+            mView->Update(STEP_MS);
+            if (step % 20 == 0)
+                mView->Draw();
+            if (done())
+                return step;
+        }
+        return -1;
+    };
+    auto fallenSlot = [&] {
+        for (int slot = 0; slot < ROAD_OBSTACLES_MAX; ++slot)
+            if (map->mRoad->GetObstacleSlot(slot).mIsActive && map->mRoadObstacles[size_t(slot)].HasFallen())
+                return slot;
+        return -1;
+    };
+    EXPECT_EQ(mView->OnKeyDown(MAP_VIEW_KEY_RAIN, key), 1);
+    ASSERT_GT(run([&] { return fallenSlot() >= 0; }, 400), 0);
+    const int slot = fallenSlot();
+    EXPECT_EQ(mView->OnKeyDown(MAP_VIEW_KEY_REMOVER, key), 1);
+    EXPECT_EQ(map->mRoadObstacles[size_t(slot)].mState, OBSTACLE_STATE_REMOVER_COMING);
+    EXPECT_EQ(mView->OnKeyDown(MAP_VIEW_KEY_CLIENT, key), 1);
+    EXPECT_EQ(mView->OnKeyDown(MAP_VIEW_KEY_SERVICE, key), 1);
+    EXPECT_EQ(mView->GetKeys()->GetClientsSent(), 1);
+    EXPECT_EQ(mView->GetKeys()->GetServicesSent(), 1);
+    cBuilding* special = nullptr;
+    for (cBuilding* b : map->mBuildings)
+        if (b->mIsPulse)
+            special = b;
+    ASSERT_NE(special, nullptr);
+    EXPECT_TRUE(isBuildingService(special->mType));
+    bool worked = false;
+    auto dispatchDone = [&] {
+        worked = worked || special->mState == BUILDING_STATE_WORKING;
+        // Passing cars come and go; every car with a task is home.
+        bool busy = false;
+        for (cCar* car : map->mObjects.mCars)
+            busy = busy || dynamic_cast<cActiveCar*>(car) != nullptr;
+        return !map->mRoad->GetObstacleSlot(slot).mIsActive && worked && !busy &&
+               special->mState == BUILDING_STATE_NORMAL;
+    };
+    ASSERT_GT(run(dispatchDone, 4000), 0);
+    EXPECT_EQ(map->mRoadObstacles[size_t(slot)].mState, OBSTACLE_STATE_LYING);
+    EXPECT_EQ(map->mProviders.GetCarsOnMap(MAP_VIEW_SERVICE_SLOT), 0);
 }
 
 } // namespace

@@ -202,9 +202,9 @@ int UIInstrumentsPanel::IndexOf(const UIWnd* child) const
 
 void UIInstrumentsPanel::HideTip()
 {
-    if (auto* button = dynamic_cast<UIInstrumentButton*>(Child(mHovered)))
-        if (!button->IsDisabled() && mTip)
-            mTip->Hide();
+    // As on a move off the button: a tool disabled while its tip shows still loses the tip.
+    if (mHovered >= 0 && mTip && mTip->IsShown())
+        mTip->Hide();
     mHovered = -1;
     mFocus = -1;
 }

@@ -154,6 +154,13 @@ TEST_F(InstrumentsPanel, TheTipShowsOverEnabledToolsAndNeverOutlivesTheHover)
     Tools().RemoveRepair();
     Tools().OnMouseMove(0, pt(kOffPanel, kOffPanel));
     EXPECT_TRUE(tip->IsHiding());
+    // The same when the HUD drops the hover.
+    Tools().AddRepair();
+    Tools().OnMouseMove(0, centreOf(&Tool(TOOL_REPAIR)));
+    ASSERT_FALSE(tip->IsHiding());
+    Tools().RemoveRepair();
+    mPanel->ResetHovers();
+    EXPECT_TRUE(tip->IsHiding());
 }
 
 } // namespace
