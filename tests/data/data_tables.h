@@ -24,6 +24,11 @@ inline const std::vector<std::string> kRequiredFiles = {
     "data/interface/main.ini",
     "data/fx/fx.ini",
     "data/interface/mapArrows.ini",
+    "data/popup/popup.ini",
+    "data/popup/tip.ini",
+    "data/popup/furnitureButton.ini",
+    "data/popup/furniture/groups.ini",
+    "data/popup/furniture/furniture.ini",
 };
 
 // Frame strips: frames stacked vertically, so the height must divide by the count.
