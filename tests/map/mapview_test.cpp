@@ -117,6 +117,7 @@ namespace {
 // client who stays a while, a repair car at a special building; all of it without a report.
 TEST_F(MapView, TheDispatchKeysRunAStormARemoverAClientAndARepair)
 {
+    cReportCapture reports;
     ASSERT_TRUE(mView->Open(LEVEL_TESTQUARTER, 0, false, FIXTURE_MAPS_FILE));
     cMap* map = mView->GetMap();
     const int key = uiPackPoint(MAP_OFFSCREEN_POINT, MAP_OFFSCREEN_POINT);
@@ -164,6 +165,7 @@ TEST_F(MapView, TheDispatchKeysRunAStormARemoverAClientAndARepair)
     ASSERT_GT(run(dispatchDone, 4000), 0);
     EXPECT_EQ(map->mRoadObstacles[size_t(slot)].mState, OBSTACLE_STATE_LYING);
     EXPECT_EQ(map->mProviders.GetCarsOnMap(MAP_VIEW_SERVICE_SLOT), 0);
+    EXPECT_EQ(reports.Exprs(), std::vector<std::string>{});
 }
 
 } // namespace
