@@ -182,7 +182,7 @@ void sParticleEmitter::Step()
         p->mFlags = mParticleFlags;
         p->mAge = 0;
         // A life of 0 would divide by zero in the curve and the cosine path.
-        p->mLife = std::max(1, mLifeMin + mLifeRange * nextBits() / 32768);
+        p->mLife = std::max(1, mLifeMin + static_cast<int>(int64_t(mLifeRange) * nextBits() / 32768));
         const sVec2 at = mSpawn.Draw();
         const sVec2 v = mVelocity.Draw();
         p->mX = at.x;

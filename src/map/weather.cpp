@@ -3,6 +3,7 @@
 #include "map/weather.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/random.h"
 #include "map/mapsmanager.h"
@@ -15,7 +16,9 @@ constexpr int NEXT_STATE_RETRIES = 10;
 
 int cWeather::DrawClearPeriod() const
 {
-    return mRanges.mClearMin + rndNext15() * (mRanges.mClearMax - mRanges.mClearMin) / 32768;
+    // In 64 bits: a range past 65536 ms would overflow the product.
+    const int64_t range = int64_t(mRanges.mClearMax) - mRanges.mClearMin;
+    return mRanges.mClearMin + static_cast<int>(rndNext15() * range / 32768);
 }
 
 void cWeather::Init(int level, int mission)

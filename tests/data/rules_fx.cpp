@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <sstream>
@@ -223,10 +224,24 @@ const sFxFault kFxFaults[] = {
 
 class FxDataFaults : public ::testing::TestWithParam<sFxFault> {};
 
+// Only what these rules read, copied from the build tree: a whole set would be slow to check.
+std::string copyFxSet()
+{
+    namespace fs = std::filesystem;
+    const std::string root = makeTempDir("fx_faults");
+    const std::string from = std::string(QUARTER_BUILD_DIR) + "/";
+    for (const char* f : {"data/animations.csv", "data/maps/maps.csv", "data/maps/l1/decor.ini"}) {
+        fs::create_directories(fs::path(root + "/" + f).parent_path());
+        fs::copy_file(from + f, root + "/" + f);
+    }
+    fs::copy(from + "data/fx", root + "/data/fx", fs::copy_options::recursive);
+    return root;
+}
+
 TEST_P(FxDataFaults, AreFound)
 {
     const sFxFault& f = GetParam();
-    const std::string root = copyShippedSet("fx_faults");
+    const std::string root = copyFxSet();
     replaceInFile(root + "/" + f.mFile, f.mFrom, f.mTo);
     const std::vector<std::string> problems = fxProblems(root);
     EXPECT_NE(std::find(problems.begin(), problems.end(), f.mProblem), problems.end())
