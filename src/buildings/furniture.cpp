@@ -141,7 +141,7 @@ void cDynamicFurniture::LoadAnims(const char* typeSection)
 {
     for (int layer = 0; layer < FURNITURE_LAYERS; ++layer)
         for (int o = 0; o < FURNITURE_ORIENTATIONS; ++o) {
-            const std::string name = iniGetString(FURNITURE_TYPES_INI, typeSection, kLayerKeys[layer][o]);
+            const std::string name = iniGetString(mTypesIni.c_str(), typeSection, kLayerKeys[layer][o]);
             const char* sprite = name.c_str();
             if (layer == 0 && (!ASSERT(sprite != 0) || !ASSERT(sprite[ 0 ] != '\0')))
                 continue;
@@ -160,7 +160,7 @@ void cDynamicFurniture::LoadDeltas(const char* typeSection, const char* keyX, co
         char kx[32], ky[32];
         std::snprintf(kx, sizeof kx, "%s%d", keyX, o);
         std::snprintf(ky, sizeof ky, "%s%d", keyY, o);
-        deltas[o] = {iniGetInt(FURNITURE_TYPES_INI, typeSection, kx), iniGetInt(FURNITURE_TYPES_INI, typeSection, ky)};
+        deltas[o] = {iniGetInt(mTypesIni.c_str(), typeSection, kx), iniGetInt(mTypesIni.c_str(), typeSection, ky)};
     }
     if (!fill)
         return;
@@ -186,20 +186,20 @@ void cDynamicFurniture::LoadINI(const char* strINI, const char* section)
     int orientation = iniGetInt(strINI, section, "orientation");
     if (!ASSERT(orientation < 4) || orientation < 0)
         orientation = FURNITURE_LEFT_UP;
-    mSizeOdd = {iniGetInt(FURNITURE_TYPES_INI, typeSection, "sizeX"), iniGetInt(FURNITURE_TYPES_INI, typeSection, "sizeY")};
-    mSizeEven = {iniGetInt(FURNITURE_TYPES_INI, typeSection, "size2X"),
-                 iniGetInt(FURNITURE_TYPES_INI, typeSection, "size2Y")};
+    mSizeOdd = {iniGetInt(mTypesIni.c_str(), typeSection, "sizeX"), iniGetInt(mTypesIni.c_str(), typeSection, "sizeY")};
+    mSizeEven = {iniGetInt(mTypesIni.c_str(), typeSection, "size2X"),
+                 iniGetInt(mTypesIni.c_str(), typeSection, "size2Y")};
     if (mSizeEven.x == 0)
         mSizeEven = mSizeOdd;
     LoadDeltas(typeSection, "centerDeltaX", "centerDeltaY", mCenterDelta, true);
     LoadDeltas(typeSection, "heartsDeltaX", "heartsDeltaY", mHeartsDelta, true);
     LoadDeltas(typeSection, "rotateDeltaX", "rotateDeltaY", mRotateDelta, false);
-    mHeight = iniGetInt(FURNITURE_TYPES_INI, typeSection, "height");
+    mHeight = iniGetInt(mTypesIni.c_str(), typeSection, "height");
     // The body pick needs a height.
     if (!ASSERT(mHeight > 0))
         mHeight = 1;
     SetOrientation(orientation);
-    mCanRotate = iniGetInt(FURNITURE_TYPES_INI, typeSection, "noRotate") == 0;
+    mCanRotate = iniGetInt(mTypesIni.c_str(), typeSection, "noRotate") == 0;
 }
 
 void cDynamicFurniture::ApplySize()

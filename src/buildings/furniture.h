@@ -119,7 +119,7 @@ public:
     cAnimation mAnims[FURNITURE_ORIENTATIONS * FURNITURE_LAYERS];
     bool mCanRotate = false;
     UIWndButtonIE* mButton = nullptr;
-    // Where SaveDeltas writes: the type section's file (a test may point it elsewhere).
+    // The file of the type sections LoadINI reads and SaveDeltas writes.
     std::string mTypesIni = FURNITURE_TYPES_INI;
 
 private:

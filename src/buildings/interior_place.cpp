@@ -57,7 +57,7 @@ int UIInterior::CanPlaceFurniture(const cDynamicFurniture* furniture, const sPoi
 int UIInterior::GetZoneAtPoint(const sPoint& point, int zoneGroup) const
 {
     // Off the grid, or a group the grids do not hold: neutral.
-    if (!ASSERT(zoneGroup < cInteriorZones::GROUP_MAX) || zoneGroup < 0 || !mZones[mCurFloor])
+    if (!CHECK_TEXT(zoneGroup < cInteriorZones::GROUP_MAX, "zoneGroup < GROUP_MAX") || zoneGroup < 0 || !mZones[mCurFloor])
         return cInteriorZones::ZONE_NONE;
     const sPoint tile = ScreenToTile(point);
     if (!mTileEngine[mCurFloor] || !Engine().IsPosValid(tile))
@@ -85,6 +85,8 @@ cDynamicFurniture* UIInterior::AddFurniture(const sPoint& point, int furniture)
     movable.PushBack(piece);
     piece->mTile = ScreenToTile(point);
     piece->mIsShown = true;
+    // Its hidden button goes over the piece, so a stale place never picks it.
+    piece->UpdateButtonPos(TileToScreen(piece->mTile));
     OccupyFootprint(piece, 1);
     ResortFurniture();
     return piece;

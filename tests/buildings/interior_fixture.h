@@ -10,6 +10,7 @@
 #include "buildings/building.h"
 #include "buildings/interior.h"
 #include "buildings/staticfurniturepool.h"
+#include "player/debugflags.h"
 #include "shell/gamefonts.h"
 #include "shell/gameload.h"
 #include "support/shipped_build.h"
@@ -23,6 +24,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(sBuild().Enter());
         loadGameFonts();
+        ReloadDebugFlags();
         for (int stage = 1; stage <= 5; ++stage)
             gameLoadStage(stage);
     }
@@ -30,6 +32,7 @@ protected:
     {
         clearStaticFurniturePool();
         releaseGameFonts();
+        FreeDebugFlags();
         sBuild().Leave();
     }
 

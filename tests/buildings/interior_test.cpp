@@ -3,6 +3,7 @@
 #include "buildings/interiorwidgets.h"
 #include "interior_fixture.h"
 #include "support/report_capture.h"
+#include "gui/widgets/tip.h"
 #include "tables/servicesmanager.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +40,8 @@ TEST_F(InteriorLayout, OtherTypesLoadOnlyTheirDefaultLayout)
         EXPECT_EQ(in->mFloorCount, 1);
         EXPECT_EQ(in->mRegions[0].Size(), 0) << type;
         EXPECT_EQ(in->mStaticFurniture[0].Size(), 2) << type;
+        // No zones file: neutral everywhere.
+        EXPECT_EQ(in->mZones[0]->GetZone(3, {0, 0}, in->mZones[0]->Size()), 1) << type;
     }
 }
 
@@ -133,6 +136,21 @@ TEST_F(InteriorLayout, AStairClickReachesThePopupOnlyWhileNothingIsDragged)
     // A one-floor house has no stair to click.
     auto small = Open(2);
     EXPECT_EQ(small->FindChild("Floor"), nullptr);
+}
+
+TEST_F(InteriorLayout, TheTipShowsOverAnActiveStairAndHidesOffIt)
+{
+    auto in = Open(5);
+    in->Update(25);
+    UIStair* stair = in->mStairs[0];
+    const int on = uiPackPoint(stair->mX + 5, stair->mY + 5);
+    in->OnMouseMove(0, on);
+    in->OnMouseMove(0, on);
+    EXPECT_EQ(stair->mState, UI_STATE_ACTIVE);
+    EXPECT_TRUE(in->mTip->IsShown());
+    in->OnMouseMove(0, uiPackPoint(stair->mX - 40, stair->mY));
+    EXPECT_EQ(stair->mState, UI_STATE_NORMAL);
+    EXPECT_TRUE(in->mTip->IsHiding() || !in->mTip->IsShown());
 }
 
 TEST_F(InteriorLayout, PreviewsAndAPopupStayWithinThePoolAndGiveEveryPieceBack)

@@ -40,3 +40,21 @@ TEST(InteriorWidgets, TheStairBlinksAndIsOpaqueUnderThePointer)
     stair.mState = UI_STATE_NORMAL;
     EXPECT_LT(stair.Alpha(), 255);
 }
+
+TEST(InteriorWidgets, TheKnobSitsAtTheEndsNearTheLimits)
+{
+    UIInteriorProgress bar;
+    bar.mX = 100;
+    auto* track = new UIWnd;
+    track->mXs = 200;
+    bar.AddChild(track);
+    bar.mSlider = new UISlider;
+    bar.mSlider->mXs = 20;
+    bar.AddChild(bar.mSlider);
+    struct Case { float value; int x; };
+    const Case cases[] = {{0.015f, 100}, {0.985f, 280}, {0.5f, 190}};
+    for (const Case& c : cases) {
+        bar.SetValue(c.value);
+        EXPECT_EQ(bar.KnobX(), c.x) << c.value;
+    }
+}

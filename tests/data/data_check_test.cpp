@@ -201,6 +201,47 @@ const sPlanted kPlanted[] = {
      "flying message 23: translation key missing from data/translation.ini: #FLYING_WAREHOUSE_UPGRADE2"},
     {"order_period_missing", [](const std::string& r) { replaceInFile(r + "/data/balance.ini", "startPeriod=4000\n", ""); },
      "data/balance.ini: [order] startPeriod missing"},
+    {"furniture_group_missing",
+     [](const std::string& r) { replaceInFile(r + "/data/popup/furniture/groups.ini", "[Furniture_Sofa]", "[Furniture_Sofas]"); },
+     "data/popup/furniture/groups.ini: no section for Furniture_Sofa"},
+    {"furniture_orientation", [](const std::string& r) { replaceInFile(r + "/data/popup/furniture/groups.ini", "orientation=0", "orientation=4"); },
+     "[Furniture_Sofa] orientation outside 0..3"},
+    {"furniture_height", [](const std::string& r) { replaceInFile(r + "/data/popup/furniture/furniture.ini", "height=30", "height=0"); },
+     "[Type_Sofa] height not above 0"},
+    {"furniture_animation",
+     [](const std::string& r) { replaceInFile(r + "/data/popup/furniture/furniture.ini", "rightUp=Furn_Sofa_1", "rightUp=Furn_Sofa_7"); },
+     "[Type_Sofa] rightUp names no animation"},
+    {"furniture_section_long",
+     [](const std::string& r) {
+         const std::string name = "Furniture_Vase" + std::string(40, 'e');
+         replaceInFile(r + "/data/furniture.csv", "Furniture_Vase", name);
+         replaceInFile(r + "/data/popup/furniture/groups.ini", "[Furniture_Vase]", "[" + name + "]");
+     },
+     "section name of 52 characters or more: Furniture_Vase"},
+    {"interior_missing", [](const std::string& r) { fs::remove(r + "/data/interior/house3_1.ini"); },
+     "data/interior/house3_1.ini: missing interior file"},
+    {"interior_row_short", [](const std::string& r) { replaceInFile(r + "/data/interior/house2_1.ini", "1=000000", "1=00000"); },
+     "data/interior/house2_1.ini: [Map] row 1 is not xs characters"},
+    {"interior_piece_missing", [](const std::string& r) { replaceInFile(r + "/data/interior/house4_1.ini", "[Radiator]", "[Radiators]"); },
+     "data/interior/house4_1.ini: [Default] names no section Radiator"},
+    {"interior_region_corner", [](const std::string& r) { replaceInFile(r + "/data/interior/house1_1.ini", "3y=", "3z="); },
+     "region Region_Newspaper lacks corner 3y"},
+    {"zones_row_width", [](const std::string& r) { replaceInFile(r + "/data/interior/zones/house6_casual_2.ini", "1=", "1=2"); },
+     "data/interior/zones/house6_casual_2.ini: [Zones1g0] row 1 is not the floor's width"},
+    {"interior_no_room",
+     [](const std::string& r) {
+         std::string keys;
+         for (int i = 3; i <= 62; ++i) keys += "static" + std::to_string(i) + "=Radiator\n";
+         replaceInFile(r + "/data/interior/house7_2.ini", "static2=Radiator\n", "static2=Radiator\n" + keys);
+     },
+     "data/interior/house7_2.ini: fixed pieces leave fewer than 40 of the 99 places"},
+    {"interior_pool",
+     [](const std::string& r) {
+         std::string keys;
+         for (int i = 3; i <= 160; ++i) keys += "fon" + std::to_string(i) + "=Walls\n";
+         replaceInFile(r + "/data/interior/house8_1.ini", "fon2=FloorBack\n", "fon2=FloorBack\n" + keys);
+     },
+     "more than the pool's 200 pieces"},
     {"quoted_value", [](const std::string& r) { replaceInFile(r + "/data/version.ini", "build=1", "build=\"1\""); },
      "quoted value"},
 };
