@@ -188,19 +188,6 @@ const sPlanted kPlanted[] = {
     {"client_icon_missing",
      [](const std::string& r) { replaceInFile(r + "/data/clients.csv", ";ClientIcon_Retiree;", ";ClientIcon_Pensioner;"); },
      "data/clients.csv: animation ClientIcon_Pensioner is not in data/animations.csv"},
-    {"arrow_position_missing",
-     [](const std::string& r) { replaceInFile(r + "/data/interface/mapArrows.ini", "[ArrowPos3]", "[ArrowPos5]"); },
-     "data/interface/mapArrows.ini: no [ArrowPos3]"},
-    {"arrow_off_screen", [](const std::string& r) { replaceInFile(r + "/data/interface/mapArrows.ini", "x=984", "x=1024"); },
-     "data/interface/mapArrows.ini: [ArrowPos4] x is not a column of the screen"},
-    {"arrow_picture_not_power_of_two",
-     [](const std::string& r) {
-         std::string tga(18, '\0');
-         tga[2] = 2, tga[12] = 64, tga[14] = 48, tga[16] = 32, tga[17] = 0x28;
-         tga += std::string(64 * 48 * 4, '\x40');
-         writeFile(r + "/data/interface/gfx/arrow_glow.tga", tga);
-     },
-     "Tips_ArrowGlow is drawn as textured triangles, but its frame is 64 x 48, not powers of two"},
     {"flying_format_swapped",
      [](const std::string& r) { replaceInFile(r + "/data/translation.ini", "#FLYING_RESOURCE_BUILD2=%s +%d", "#FLYING_RESOURCE_BUILD2=%d +%s"); },
      "#FLYING_RESOURCE_BUILD2: formats \"ds\" where the message passes \"sd\""},

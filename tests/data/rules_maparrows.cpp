@@ -5,8 +5,14 @@
 #include "data_media.h"
 #include "data_tables.h"
 
+#include "support/report_capture.h"
+
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace {
@@ -86,3 +92,100 @@ DATA_RULE("images: textured triangles have power-of-two frames") {
                                     std::to_string(frameH) + ", not powers of two");
     }
 }
+
+// ---- The rules on a small set ----
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void writeFile(const std::string& path, const std::string& text) {
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// A 32-bit TGA of the size (the rules read the header).
+std::string tga(int width, int height) {
+    std::string b(18, '\0');
+    b[2] = 2;
+    b[12] = char(width & 0xFF), b[13] = char(width >> 8);
+    b[14] = char(height & 0xFF), b[15] = char(height >> 8);
+    b[16] = 32, b[17] = 0x28;
+    return b + std::string(size_t(width) * size_t(height) * 4, '\x40');
+}
+
+const char* const kGoodArrows = "[ArrowPos1]\nx=512\ny=40\n[ArrowPos2]\nx=512\ny=746\n[ArrowPos3]\nx=40\ny=384\n"
+                                "[ArrowPos4]\nx=984\ny=384\n";
+
+struct sArrowCase {
+    const char* mName;
+    std::string mArrows;       // data/interface/mapArrows.ini
+    const char* mGlowRow;      // the Tips_ArrowGlow row of data/animations.csv ("" for none)
+    int mGlowW, mGlowH;        // its picture
+    const char* mExpected;     // the problems of these rules, one per line
+};
+
+void PrintTo(const sArrowCase& c, std::ostream* os) { *os << c.mName; }
+
+std::string swapped(std::string text, const std::string& from, const std::string& to) {
+    return text.replace(text.find(from), from.size(), to);
+}
+
+const char* const kGlowRow = "Tips_ArrowGlow;data/gfx/glow.tga;1000;1;1;0;0;1;\n";
+const char* const kGlowStripRow = "Tips_ArrowGlow;data/gfx/glow.tga;1000;2;1;0;0;1;\n";
+
+const sArrowCase kArrowCases[] = {
+    {"all well", kGoodArrows, kGlowRow, 64, 64, ""},
+    {"section missing", swapped(kGoodArrows, "[ArrowPos3]", "[ArrowPos5]"), kGlowRow, 64, 64,
+     "data/interface/mapArrows.ini: no [ArrowPos3]\n"},
+    {"x past the screen", swapped(kGoodArrows, "x=984", "x=1024"), kGlowRow, 64, 64,
+     "data/interface/mapArrows.ini: [ArrowPos4] x is not a column of the screen\n"},
+    {"x at the last column", swapped(kGoodArrows, "x=984", "x=1023"), kGlowRow, 64, 64, ""},
+    {"y negative", swapped(kGoodArrows, "y=40", "y=-4"), kGlowRow, 64, 64,
+     "data/interface/mapArrows.ini: [ArrowPos1] y is not a row of the screen\n"},
+    {"y past the screen", swapped(kGoodArrows, "y=746", "y=768"), kGlowRow, 64, 64,
+     "data/interface/mapArrows.ini: [ArrowPos2] y is not a row of the screen\n"},
+    {"y missing", swapped(kGoodArrows, "y=384\n[ArrowPos4]", "[ArrowPos4]"), kGlowRow, 64, 64,
+     "data/interface/mapArrows.ini: [ArrowPos3] y is not a row of the screen\n"},
+    {"picture not square powers", kGoodArrows, kGlowRow, 64, 48,
+     "data/gfx/glow.tga: Tips_ArrowGlow is drawn as textured triangles, but its frame is 64 x 48, not powers of two\n"},
+    {"picture width not a power", kGoodArrows, kGlowRow, 96, 64,
+     "data/gfx/glow.tga: Tips_ArrowGlow is drawn as textured triangles, but its frame is 96 x 64, not powers of two\n"},
+    {"strip of two square frames", kGoodArrows, kGlowStripRow, 32, 64, ""},
+    {"strip of two flat frames", kGoodArrows, kGlowStripRow, 32, 32, ""},
+    {"strip whose frames are not powers", kGoodArrows, kGlowStripRow, 32, 48,
+     "data/gfx/glow.tga: Tips_ArrowGlow is drawn as textured triangles, but its frame is 32 x 24, not powers of two\n"},
+    {"animation missing", kGoodArrows, "", 64, 64, "data/animations.csv: animation Tips_ArrowGlow is missing\n"},
+};
+
+class MapArrowsData : public ::testing::TestWithParam<sArrowCase> {};
+
+TEST_P(MapArrowsData, PositionsAndPicturesAreChecked) {
+    const sArrowCase& p = GetParam();
+    const std::string root = makeTempDir("maparrows_data");
+    writeFile(root + "/" + kArrowsFile, p.mArrows);
+    writeFile(root + "/data/gfx/arrow.tga", tga(64, 64));
+    writeFile(root + "/data/gfx/glow.tga", tga(p.mGlowW, p.mGlowH));
+    writeFile(root + "/" + kAnimationsFile, std::string("ID;FILE;TIME;FRAMES;ADD;NO_CENTER;LOOP;ONDEMAND;GROUP\n") +
+                                                "Tips_Arrow;data/gfx/arrow.tga;1000;1;0;0;0;1;\n"
+                                                "Tips_ArrowFocus;data/gfx/arrow.tga;1000;1;0;0;0;1;\n"
+                                                "Tips_ArrowStroke;data/gfx/arrow.tga;1000;1;0;0;0;1;\n" +
+                                                p.mGlowRow);
+    cDataCheck dc(root, "");
+    std::string problems;
+    for (const std::string& line : dc.Run())
+        if (startsWith(line, std::string(kArrowsFile) + ":") || line.find("textured triangles") != std::string::npos ||
+            line.find("animation Tips_") != std::string::npos)
+            problems += line + "\n";
+    EXPECT_EQ(problems, p.mExpected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, MapArrowsData, ::testing::ValuesIn(kArrowCases),
+                         [](const ::testing::TestParamInfo<sArrowCase>& info) {
+                             std::string name;
+                             for (char c : std::string(info.param.mName))
+                                 name += isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
+                         });
+
+}  // namespace
