@@ -661,8 +661,8 @@ std::vector<std::string> levelTexts(const std::string& root)
     return v;
 }
 
-// Level 1's nodes: street 3-4 runs along OX, 3-11 along OY; plot p6 is 31, p7 32 on its road node 16 (street 15-16-17), p1 24 with the
-// shortest spur; the power special is 26.
+// Level 1's nodes: street 3-4 runs along OX, 3-11 along OY; plot p6 is 31, p7 32 on its road node
+// 16 (street 15-16-17), p2 25 with a spur of 88 px, p1 24 a service plot of mission 1.
 constexpr int L1_P6 = 31;
 constexpr int L1_P7 = 32;
 constexpr int L1_P7_ROAD = 16;
@@ -698,7 +698,7 @@ const sLevelRuleCase LEVEL_RULE_CASES[] = {
      {"level 1: the footprint of node 32 leaves the map image"}},
     {"a spur shorter than a stop distance",
      [](const std::string& r) { replaceInFile(r + "/data/buildingsCommon.csv", ";40;24;64;48", ";90;24;64;48"); },
-     {"level 1: the spur of node 24 is 88 px, its cars need 100"}},
+     {"level 1: the spur of node 25 is 88 px, its cars need 100"}},
     {"mission 9-2 asking more large plots than it offers",
      [](const std::string& r) { setBalanceCell(r + "/" + MAP_BALANCE_ARCADE_FILE, "9|2", "GOAL_HOUSE7", "30"); },
      {"arcade mission 9|2: the goals up to this mission ask 32 buildings on ground 2, the places give"}},
