@@ -10,9 +10,12 @@
 #include "engine/core/strutil.h"
 #include "engine/core/translation.h"
 #include "engine/gfx/font.h"
+#include "framework/animationmanager.h"
 #include "framework/geometry.h"
 #include "level/flyingformat.h"
 #include "map/camera.h"
+#include "map/fx_effects.h"
+#include "map/map.h"
 #include "shell/gamefonts.h"
 
 const sFlyingEntry kFlyingMessages[FLYING_MESSAGES_MAX] = {
@@ -165,4 +168,71 @@ sCoinPath coinPath(const sPoint& start, const sPoint& end)
 {
     const sPoint control{start.x + (end.x - start.x) / 2, std::max(start.y - COIN_RISE, COIN_TOP_MIN)};
     return {start, control, end};
+}
+
+namespace {
+
+constexpr int COIN_LAYER = 1; // over the HUD, whose counter it flies to
+
+// The effect of the lines at their start; a text that stays with the map keeps world pixels.
+cFx* makeFlyingText(const cMap& map, const sFlyingLines& lines, const sPoint& position, bool atPosition, int style)
+{
+    const sView& view = map.GetView();
+    const sFlyingPlace place = placeFlyingText(view, position, flyingHalfWidth(lines), atPosition);
+    auto* fx = new cFxFlyingCost(place.mDirection.x, place.mDirection.y, lines.mLine1,
+                                 lines.mCount > 1 ? lines.mLine2 : nullptr, atPosition ? 1 : 0, style);
+    fx->mX = place.mStart.x;
+    fx->mY = place.mStart.y;
+    if (atPosition) {
+        fx->mX += float(view.mCameraX - view.mX);
+        fx->mY += float(view.mCameraY - view.mY);
+    }
+    return fx;
+}
+
+void showFlying(cMap& map, cBuilding* building, int key, int resource, int value, const sPoint& position, int number,
+                bool atPosition, int style)
+{
+    const sFlyingLines lines = composeFlyingMessage(number, resource, value);
+    if (lines.mCount == 0)
+        return;
+    cFx* fx = makeFlyingText(map, lines, position, atPosition, style);
+    if (building)
+        map.AddMessage(building, fx, lines.mCount);
+    else
+        map.AddMessage(key, fx, lines.mCount);
+}
+
+} // namespace
+
+void ShowFlyingMessage(cMap& map, int resource, int value, const sPoint& position, cBuilding* building,
+                       int number, bool atPosition, int style)
+{
+    if (!ASSERT(building != 0))
+        return;
+    showFlying(map, building, -1, resource, value, position, number, atPosition, style);
+}
+
+void ShowFlyingMessage(cMap& map, int resource, int value, const sPoint& position, int key, int number,
+                       bool atPosition, int style)
+{
+    showFlying(map, nullptr, key, resource, value, position, number, atPosition, style);
+}
+
+void ShowRefusals(cMap& map, cBuilding* building, bool moneyOk, bool energyOk, bool waterOk, bool carsOk,
+                  bool upgradeAvailable, const sPoint& position, bool atPosition, int style)
+{
+    int numbers[5];
+    const int n = refusalMessages(moneyOk, energyOk, waterOk, carsOk, upgradeAvailable, numbers);
+    for (int i = 0; i < n; ++i)
+        ShowFlyingMessage(map, 0, 0, position, building, numbers[i], atPosition, style);
+}
+
+void FlyCoin(cMap& map, const sPoint& start, const sPoint& end)
+{
+    const sCoinPath path = coinPath(start, end);
+    auto* fx = new cFxFlyingStuff(path.mStart.x, path.mStart.y, path.mControl.x, path.mControl.y, path.mEnd.x,
+                                  path.mEnd.y, getAnimationSprite(COIN_ANIMATION));
+    fx->mLayer = COIN_LAYER;
+    map.AddFx(fx);
 }

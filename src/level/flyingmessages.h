@@ -5,7 +5,9 @@
 
 #include "engine/core/vec2.h"
 
+class cBuilding;
 class cIniCache;
+class cMap;
 struct sView;
 
 constexpr int FLYING_MESSAGES_MAX = 33;
@@ -94,3 +96,15 @@ struct sCoinPath {
     sPoint mEnd;
 };
 sCoinPath coinPath(const sPoint& start, const sPoint& end);
+
+// Composes entry `number`, places it and queues it under the building, or under a small key (the
+// road obstacles' FLYING_OBSTACLE_KEY). With atPosition the text stays with the map.
+void ShowFlyingMessage(cMap& map, int resource, int value, const sPoint& position, cBuilding* building,
+                       int number, bool atPosition, int style);
+void ShowFlyingMessage(cMap& map, int resource, int value, const sPoint& position, int key, int number,
+                       bool atPosition, int style);
+// One text per failed condition, in the order of refusalMessages, all under the building.
+void ShowRefusals(cMap& map, cBuilding* building, bool moneyOk, bool energyOk, bool waterOk, bool carsOk,
+                  bool upgradeAvailable, const sPoint& position, bool atPosition, int style);
+// A coin of "Fx_Coin" from the screen point to the money counter's point, over the HUD.
+void FlyCoin(cMap& map, const sPoint& start, const sPoint& end);

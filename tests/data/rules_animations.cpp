@@ -25,6 +25,7 @@ const char* const ANIMATIONS_FILE = "data/animations.csv";
 const std::pair<const char*, const char*> FIXED_NAMES[] = {
     {"Ground_Garbage", "data/grounds.csv"}, // the ground windows
     {"PlayerIcon", "data/animations.csv"},  // the player's owner icon
+    {"Fx_Coin", "src/level/flyingmessages.h"}, // the coins that fly to the money counter
 };
 
 struct sAnimColumns {

@@ -8,12 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "buildings/building.h"
 #include "engine/core/ini.h"
 #include "level/flyingformat.h"
 #include "level/flyingmessages.h"
 #include "map/camera.h"
+#include "map/fx_effects.h"
+#include "map/map.h"
 #include "support/file_text.h"
 #include "support/report_capture.h"
+#include "tables/balance.h"
 
 namespace {
 
@@ -65,7 +69,10 @@ constexpr const char* kTranslation =
     "#FLYING_FIN_RESOURCE_BUILDING_UPGRADE1=Station upgraded!\n"
     "#FLYING_FIN_RESOURCE_BUILDING_UPGRADE2=%s +%d\n"
     "#FLYING_BANK_BUILD1=Bank built!\n"
-    "#FLYING_BANK_BUILD2=Interest %d%% up\n";
+    "#FLYING_BANK_BUILD2=Interest %d%% up\n"
+    "#FLYING_LOW_ENERGY=Not enough power\n"
+    "#FLYING_LOW_WATER=Not enough water\n"
+    "#FLYING_CANT_DEMOLISH=Cannot demolish this\n";
 
 // A translation of the test's own in a folder of its own, read through a cache of its own.
 class FlyingMessages : public ::testing::Test {
@@ -78,15 +85,24 @@ protected:
         writeAll(root + "/data/translation.ini",
                  std::string(kTranslation) + "#FLYING_CLEAN=" + std::string(150, 'c') + "\n");
         std::filesystem::current_path(root);
+        iniFreeAll(); // the program's cache reads this folder's translation
+        mParams.mValues[PARAM_FLYING_COST_PERIOD] = 700;
+        mParams.mValues[PARAM_FLYING_COST_VEL] = 1;
+        mOldParams = gb_GameParams;
+        gb_GameParams = &mParams;
     }
     void TearDown() override
     {
+        gb_GameParams = mOldParams;
         mCache.FreeAll();
+        iniFreeAll();
         std::filesystem::current_path(mOld);
     }
 
     std::filesystem::path mOld;
     cIniCache mCache;
+    cGameParams mParams;
+    cGameParams* mOldParams = nullptr;
 };
 
 struct sComposeCase {
@@ -214,4 +230,75 @@ TEST_F(FlyingMessages, TheControlPointRisesButNotAboveY50)
         EXPECT_EQ(path.mControl.y, c.mControl.y);
         EXPECT_EQ(path.mEnd.x, end.x);
     }
+}
+
+namespace {
+
+// The effects waiting in the map's queue under a key, oldest first.
+std::vector<const cFxFlyingCost*> queued(const cMap& map, const sMessageKey& key)
+{
+    std::vector<const cFxFlyingCost*> out;
+    for (int i = 0; i < MESSAGES_SLOTS_MAX; ++i) {
+        const sBuildingMessages& slot = map.mMessages.GetSlot(i);
+        if (!(slot.mKey == key))
+            continue;
+        for (int k = 0; k < slot.mEffects.Size(); ++k)
+            out.push_back(dynamic_cast<const cFxFlyingCost*>(slot.mEffects.At(size_t(k))));
+    }
+    return out;
+}
+
+} // namespace
+
+TEST_F(FlyingMessages, RefusalsQueueTheirTextsUnderTheBuilding)
+{
+    cMap map{{0, 0}, {1024, 768}};
+    cBuilding building;
+    ShowRefusals(map, &building, true, false, false, true, true, {500, 300}, true, 0);
+    const std::vector<const cFxFlyingCost*> fx = queued(map, sMessageKey{&building, -1});
+    ASSERT_EQ(fx.size(), 2u);
+    ASSERT_TRUE(fx[0] && fx[1]);
+    EXPECT_EQ(narrow(fx[0]->mText1), "Not enough power");
+    EXPECT_EQ(narrow(fx[1]->mText1), "Not enough water");
+    EXPECT_EQ(narrow(fx[0]->mText2), "");
+}
+
+TEST_F(FlyingMessages, ATextAtAPositionStaysWithTheMap)
+{
+    cMap map{{0, 0}, {1024, 768}};
+    map.mView.mCameraX = 200;
+    map.mView.mCameraY = 50;
+    cBuilding building;
+    ShowFlyingMessage(map, 0, 150, {500, 300}, &building, FLYING_RENT, true, 0);
+    ShowFlyingMessage(map, 0, 0, {500, 300}, FLYING_OBSTACLE_KEY, FLYING_CANT_DEMOLISH, false, 1);
+    const std::vector<const cFxFlyingCost*> rent = queued(map, sMessageKey{&building, -1});
+    ASSERT_EQ(rent.size(), 1u);
+    EXPECT_EQ(narrow(rent[0]->mText2), "+$150");
+    EXPECT_EQ(rent[0]->mIsWorld, 1);
+    EXPECT_FLOAT_EQ(rent[0]->mX, 700.0f);
+    EXPECT_FLOAT_EQ(rent[0]->mY, 350.0f);
+    const std::vector<const cFxFlyingCost*> obstacle = queued(map, sMessageKey{nullptr, FLYING_OBSTACLE_KEY});
+    ASSERT_EQ(obstacle.size(), 1u);
+    EXPECT_EQ(obstacle[0]->mIsWorld, 0);
+    EXPECT_FLOAT_EQ(obstacle[0]->mX, 500.0f);
+    EXPECT_EQ(obstacle[0]->mLayer, 1);
+}
+
+TEST_F(FlyingMessages, ACoinFliesOverTheHudThroughItsControlPoint)
+{
+    cMap map{{0, 0}, {1024, 768}};
+    map.mFx = new tFxList;
+    {
+        // The test's folder has no animation table: the coin asks for its picture by name.
+        cBoxCapture boxes;
+        FlyCoin(map, {300, 200}, {900, 20});
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Animation \"Fx_Coin\" not found"});
+    }
+    ASSERT_EQ(map.mFx->Size(), 1);
+    const auto* coin = dynamic_cast<const cFxFlyingStuff*>((*map.mFx)[0]);
+    ASSERT_TRUE(coin);
+    EXPECT_EQ(coin->mLayer, 1);
+    EXPECT_FLOAT_EQ(coin->mP1.x, 600.0f);
+    EXPECT_FLOAT_EQ(coin->mP1.y, 50.0f);
+    EXPECT_FLOAT_EQ(coin->mP2.x, 900.0f);
 }
