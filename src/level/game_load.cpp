@@ -101,7 +101,11 @@ void cGame::LoadDecor()
 {
     if (!mMapBuilder || !mMap)
         return;
-    mMap->SetDecor(new cDecor);
+    cDecor* decor = new cDecor;
+    mMap->SetDecor(decor);
+    // An empty name was reported by stage 2.
+    if (mMapBuilder->mDecorFile[0])
+        decor->Load(mMapBuilder->mDecorFile);
 }
 
 // A hidden plot shows at once with map_ShowAllPlaces; otherwise it joins the hidden-places queue

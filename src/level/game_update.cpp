@@ -23,6 +23,7 @@
 #include "level/buildingpopup.h"
 #include "level/maptargets.h"
 #include "level/shop.h"
+#include "map/fx_effects.h"
 #include "map/map.h"
 #include "player/debugflags.h"
 #include "shell/gamecursor.h"
@@ -250,6 +251,8 @@ void cGame::UpdateTimeBar(int dt)
 void cGame::AddTimeBarRipple()
 {
     ++timeBarShared().mRipples;
+    if (mMap)
+        mMap->AddFx(new cFxWaterRipple(GAME_TIME_BAR_X, GAME_TIME_BAR_Y));
 }
 
 void cGame::CheckGoals()
