@@ -5,7 +5,6 @@
 
 #include "engine/core/report.h"
 #include "engine/gfx/sprite.h"
-#include "engine/snd/snd.h"
 #include "framework/events.h"
 #include "framework/mapevents.h"
 #include "framework/soundhelpers.h"
@@ -71,12 +70,7 @@ void cMap::StrikeLightning()
     const int slot = mRoad->ActivateRandomObstacle();
     if (slot < 0)
         return;
-    cTimer& fall = mRoadObstacles[slot].mFallTimer;
-    fall.mPeriod = mObstacleSettings.mThunderPeriod;
-    fall.mElapsed = 0;
-    fall.mIsFired = false;
-    fall.mIsLoop = false;
-    fall.mIsStopped = false;
+    mRoadObstacles[slot].mFallTimer.Start(mObstacleSettings.mThunderPeriod, false);
     sPoint at = mRoad->GetEdgePoint(slot, false);
     at.y += THUNDER_FX_DROP;
     AddFx(new cFxThunder(at.x, at.y));
@@ -89,11 +83,7 @@ void cMap::StartRain()
     mWeather.mRain.Start(mObstacleSettings.mRainPeriod);
     mWeather.mState = WEATHER_RAIN;
     // A second storm within the delay restarts the wait: one strike per wait.
-    mObstacleTimer.mPeriod = LIGHTNING_DELAY;
-    mObstacleTimer.mElapsed = 0;
-    mObstacleTimer.mIsFired = false;
-    mObstacleTimer.mIsLoop = false;
-    mObstacleTimer.mIsStopped = false;
+    mObstacleTimer.Start(LIGHTNING_DELAY, false);
 }
 
 void cMap::StopObstacleTimer()

@@ -65,7 +65,10 @@ bool loadMapLevel(cMap& map, const char* mapsFile, int gameMode, int level, int 
     builder.LoadPath(builder.mPathFile, road);
     map.SetNodesFile(builder.mRoadFile);
 
-    map.SetDecor(new cDecor);
+    cDecor* decor = new cDecor;
+    map.SetDecor(decor);
+    if (builder.mDecorFile[0])
+        decor->Load(builder.mDecorFile);
 
     map.AttachObjects();
     map.mProviders.Reset();

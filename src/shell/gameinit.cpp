@@ -19,6 +19,7 @@
 #include "framework/animationmanager.h"
 #include "map/mapbuilder.h"
 #include "map/mapview.h"
+#include "map/particles.h"
 #include "shell/gamecrash.h"
 #include "shell/gamecursor.h"
 #include "shell/gamefonts.h"
@@ -29,11 +30,13 @@
 #include "gui/widgets/screenroot.h"
 #include "gui/menus/firstscreen.h"
 #include "gui/menus/logo.h"
-#include "gui/menus/mainmenu.h"
 #include "gui/menus/zenimenu.h"
 #include "player/playerlist.h"
 #include "player/playerprofile.h"
 #include "framework/types.h"
+#include "engine/core/report.h"
+#include "gui/hud/goals.h"
+#include "level/game.h"
 
 namespace {
 
@@ -87,6 +90,17 @@ void gameNormalStart()
     showFirstScreen();
 }
 
+// A level outside 0..8 or a mission outside 0..2 is reported and makes the normal start: the
+// tables have no row for it.
+static bool isQuickStartLevel(int level, int mission)
+{
+    const bool ok = CHECK_TEXT(level >= 0 && level < LEVEL_MAX, "level < LEVEL_MAX") &
+                    CHECK_TEXT(mission >= 0 && mission < MISSION_MAX, "mission < MISSION_MAX");
+    if (!ok)
+        logPrintf("Quick start: no level %d mission %d: normal start.\n", level, mission);
+    return ok;
+}
+
 void gameQuickStart()
 {
     const int index = gb_PlayerList.GetCurPlayer();
@@ -95,19 +109,45 @@ void gameQuickStart()
         gameNormalStart();
         return;
     }
-    CreateGameCursor();
     const int level = iniGetInt(GAME_INI, "test", "level");
     const int mission = iniGetInt(GAME_INI, "test", "mission");
+    if (!isQuickStartLevel(level, mission)) {
+        gameNormalStart();
+        return;
+    }
+    CreateGameCursor();
     gb_CurPlayerProfile.setPlayerName(gb_PlayerList.GetPlayerName(index));
     gb_CurPlayerProfile.Load();
     gameLoadAllStages();
+    cGame* game = gameQuickStartCreate(level, mission);
+    if (!gameQuickStartLoad(game)) {
+        // The data is loaded: the first screen must not load it a second time.
+        setFirstScreenLoader([](int) {});
+        gameNormalStart();
+    }
+}
+
+cGame* gameQuickStartCreate(int level, int mission)
+{
+    cMapTargets* targets = cGame::CreateTargets(level, mission, gb_CurPlayerProfile.GetMode());
+    cGame* game = CreateGame(level, mission, targets, CreateGoalsWnd(targets, level, mission));
+    gb_RootWnd->AddChild(game);
     gb_CurPlayerProfile.SetCurrentLevel(level);
     gb_CurPlayerProfile.SetMission(level, mission);
-    // There is no level window yet. The data is loaded, so the main menu opens in its place
-    // (the first screen would load every stage a second time).
-    logPrintf("Quick start: no level window to start level %d mission %d: the main menu instead.\n", level,
-              mission);
-    ShowMenu(CreateMainMenu());
+    return game;
+}
+
+bool gameQuickStartLoad(cGame* game)
+{
+    for (int stage = 0; stage < GAME_LOADING_STAGE_MAX; ++stage)
+        game->LoadStage(stage);
+    if (game->IsLoadFailed()) {
+        CloseMenu(game);
+        return false;
+    }
+    game->StartLevel();
+    logPrintf("Quick start: level %d mission %d started\n", game->GetLevel(), game->GetMission());
+    return true;
 }
 
 void gameMapViewStart(const char* level, bool casual)
@@ -160,6 +200,7 @@ void gameShutDown()
     clearPrototypes();
     clearFurniturePrototypes();
     freeAnimations();
+    releaseFxSprites();
     gb_PlayerList.Save();
     gb_CurPlayerProfile.Save();
     musStop();

@@ -15,6 +15,8 @@
 #include "map/mapsmanager.h"
 #include "tables/playeridle.h"
 #include "map/map.h"
+#include "map/particles.h"
+#include "map/puddle.h"
 #include "tables/resourcesmanager.h"
 #include "tables/servicesmanager.h"
 #include "tables/upgradesmanager.h"
@@ -59,6 +61,8 @@ void stage5()
     createStaticFurniturePool();
     UIZeniMenu::LoadClouds();
     cMap::InitStatics();
+    loadFxSprites();
+    cPuddle::InitStatics();
     UIBuildingButton::LoadSprites();
 }
 

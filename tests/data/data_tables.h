@@ -22,6 +22,7 @@ inline const std::vector<std::string> kRequiredFiles = {
     "data/interface/magnifying_normal.tga",
     "data/maps/maps.csv",
     "data/interface/main.ini",
+    "data/fx/fx.ini",
     "data/interface/mapArrows.ini",
     "data/popup/popup.ini",
     "data/popup/tip.ini",
@@ -139,6 +140,10 @@ inline const std::vector<sBalanceKey> kBalanceKeys = {
     {"market", "moneyForBuyPlacesMin", 0},
     {"order", "startPeriod", 1}, {"market", "moneyForBonusTime", 0}, {"time", "timeIncreaseOnLooseFactor", 0},
     {"services", "servicesIncreaseOnWarehouse", 0},
+    {"weather", "waterTime", 0}, {"weather", "rainMaxRate", 1}, {"weather", "rainDarkOpacity", 1},
+    {"weather", "puddlePeriod", 1}, {"weather", "puddleLifeTime", 1}, {"weather", "puddleAppearTime", 1},
+    {"time", "barBlikTreshold", 1}, {"time", "barBlik1", 1}, {"time", "barBlik2", 1}, {"time", "barBlik3", 1},
+    {"resources", "maxResourcesFactor", 0}, {"player", "idleTimeout", 1}, {"player", "idlePeriod", 1},
 };
 
 // Images meant to be colour-keyed (opaque art whose near-black pixels are the transparent ones).

@@ -166,10 +166,16 @@ TEST_F(LevelCheck, MessagesNameTheSourceLineAndNode)
     EXPECT_EQ(joined(run.mLines), src + ":" + std::to_string(plotLine) + ": rule 5: p1 is 39 px from n2 (at least 60)\n");
 }
 
+// The fixture's text before its own decor block, so that a test's tractors and ships are the only ones.
+std::string withoutDecor(const std::string& source)
+{
+    return source.substr(0, source.find("\n# Decor:") + 1);
+}
+
 TEST_F(LevelCheck, TractorsNeedTiltedAxes)
 {
     // testquarter on screen axes passes, until a tractor drives on them
-    const std::string base = readAll(levelSource("tests/fixtures/levels/testquarter.level")) + "axes 1 0 0 1\n";
+    const std::string base = withoutDecor(readAll(levelSource("tests/fixtures/levels/testquarter.level"))) + "axes 1 0 0 1\n";
     const std::string dir = makeTempDir("levelcheck_tractor");
     const std::string plain = writeTestFile(dir, "plain.level", base);
     EXPECT_EQ(joined(runTool("check " + plain).mLines), "");
@@ -183,7 +189,7 @@ TEST_F(LevelCheck, TractorsNeedTiltedAxes)
 // Rule 9 of the source: a tractor's path, out and back, lies on fields and a ship's on water.
 TEST_F(LevelCheck, TractorsWorkFieldsAndShipsSailOnWater)
 {
-    const std::string base = readAll(levelSource("tests/fixtures/levels/testquarter.level")) +
+    const std::string base = withoutDecor(readAll(levelSource("tests/fixtures/levels/testquarter.level"))) +
                              "area field px 600 600 px 800 600 px 800 700 px 600 700\n"
                              "area water px 100 700 px 400 700 px 400 760 px 100 760\n";
     const int decorLine = int(std::count(base.begin(), base.end(), '\n')) + 1;

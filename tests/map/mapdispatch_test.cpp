@@ -244,7 +244,7 @@ TEST_F(MapDispatch, AFixedSeedPutsThePuddleAtTheComputedPoint)
     cFxEvent event;
     event.mKind = FX_EVENT_PUDDLE;
     mMap->OnEvent(&event);
-    const std::vector<cMapObject*>& puddles = mMap->mDecor->GetPuddles();
+    const auto& puddles = mMap->mDecor->GetPuddles();
     ASSERT_EQ(puddles.size(), 1u);
     EXPECT_EQ(puddles[0]->mPos.x, 474);
     EXPECT_EQ(puddles[0]->mPos.y, 266);

@@ -10,6 +10,8 @@
 #include "gui/hud/minimapowner.h"
 #include "hud_env.h"
 #include "map/camera.h"
+#include "map/map.h"
+#include "map/road.h"
 #include "support/draw_recorder.h"
 #include "support/report_capture.h"
 
@@ -232,6 +234,31 @@ TEST_F(MiniMap, MarksDrawByWhatTheyStandFor)
     EXPECT_EQ(Draws(rec, sMiniMapShared::POINT), 1u);
     for (const sDrawSprite& d : rec.SpritesOf(cMiniMap::Shared().mAnims[sMiniMapShared::PLACE]->Sprite()))
         EXPECT_EQ(d.mClip.mX1, mMini.mX);
+}
+
+TEST_F(MiniMap, ARoadObstacleBlinksAtItsEdgePointUntilItGoes)
+{
+    auto* road = new cRoad; // the map's
+    cRoadNode node;
+    node.mX = 500;
+    node.mY = 400;
+    road->AddNode(node);
+    auto map = std::make_unique<cMap>(sPoint{0, 0}, sPoint{1024, 768});
+    map->SetRoad(road);
+    const sPoint at = road->GetEdgePoint(0, false);
+    cMapEvent appear = mapEvent(MAP_EVENT_ROAD_OBSTACLE_APPEAR, 0, nullptr, 0);
+    appear.mSender = map.get();
+    mMini.OnEvent(&appear);
+    ASSERT_EQ(mMini.MarkCount(), 1);
+    EXPECT_EQ(mMini.Mark(0).mPoint, at);
+    EXPECT_TRUE(mMini.Mark(0).mObstacle && mMini.Mark(0).mBlink);
+    // Without the sending map there is no road to place it on.
+    Post(mapEvent(MAP_EVENT_ROAD_OBSTACLE_APPEAR, 0, nullptr, 0));
+    EXPECT_EQ(mMini.MarkCount(), 1);
+    cMapEvent gone = mapEvent(MAP_EVENT_ROAD_OBSTACLE_DISAPPEAR, 0, nullptr, 0);
+    gone.mSender = map.get();
+    mMini.OnEvent(&gone);
+    EXPECT_EQ(mMini.MarkCount(), 0);
 }
 
 TEST(MiniMapCircle, APointIsInsideWhileItsTruncatedDistanceIsBelowTheRadius)

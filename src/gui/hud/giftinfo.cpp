@@ -1,0 +1,6 @@
+#include "gui/hud/giftinfo.h"
+
+UIGiftInfo* CreateGiftInfo()
+{
+    return new UIGiftInfo;
+}

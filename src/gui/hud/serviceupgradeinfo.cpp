@@ -1,0 +1,6 @@
+#include "gui/hud/serviceupgradeinfo.h"
+
+UIServiceUpgradeInfo* CreateServiceUpgradeInfo()
+{
+    return new UIServiceUpgradeInfo;
+}

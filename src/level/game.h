@@ -1,0 +1,283 @@
+#pragma once
+// The play window of one level, the child "Game" of the root: it loads the quarter in six stages,
+// owns the map, the HUD, the pop-up, the shop and the goals window as children and the level's own
+// state, advances everything in its update, routes keys and the pointer, and ends the level when
+// the goals are met or the time runs out. One exists at a time; gb_Game names it while it lives.
+
+#include <cstdint>
+
+#include "engine/core/vec2.h"
+#include "framework/fixedvector.h"
+#include "framework/observer.h"
+#include "framework/timer.h"
+#include "framework/valuetimer.h"
+#include "gui/widgets/basemenu.h"
+#include "gui/widgets/fade.h"
+#include "level/orderslist.h"
+#include "level/playeridlemanager.h"
+#include "level/tutorial.h"
+#include "map/buildingsbrokenqueue.h"
+#include "map/hiddenplacesqueue.h"
+#include "map/maparrows.h"
+#include "shell/cursordrag.h"
+
+class CSoundDX;
+class cBuilding;
+class cClient;
+class cClientsSet;
+class cFallingCaption;
+class cInterface;
+class cMap;
+class cMapBuilder;
+class cMapTargets;
+class cPlayer;
+class UIBuildingPopUp;
+class UIGiftInfo;
+class UIGoals;
+class UIServiceUpgradeInfo;
+class UIShop;
+
+enum eLevelState : int {
+    LEVEL_STATE_PLAYING = 0,
+    LEVEL_STATE_WON = 1,       // winding down: rent still waiting to be collected
+    LEVEL_STATE_WON_SHOWN = 2,
+    LEVEL_STATE_LOST = 3,
+};
+
+constexpr int GAME_LOADING_STAGE_MAX = 6;
+constexpr int GAME_TOOL_KINDS = 7;
+constexpr int GAME_BUILDING_TYPES = 18;
+constexpr int GAME_WAITING_FOR_SUPPLY_SIZE = 30; // holds 29
+constexpr int GAME_RESULT_PERIOD = 2000;
+constexpr int GAME_SCREEN_WIDTH = 1024;
+constexpr int GAME_SCREEN_HEIGHT = 768;
+constexpr int GAME_KEY_RBUTTON = 2;
+constexpr int GAME_KEY_PAUSE = 19;
+constexpr int GAME_KEY_ESCAPE = 27;
+constexpr int GAME_SLOW_MODE_STEPS = 5;     // one update in five runs
+constexpr int GAME_SAVED_RECORDS_MAX = 30;  // holds 29
+constexpr int GAME_ORDER_PERIOD_RESTORED = 2000;
+constexpr int GAME_MONEY_CHEAT_SMALL = 10000;
+constexpr int GAME_MONEY_CHEAT_BIG = 100000;
+constexpr int GAME_BUILDING_TIP_NONE = -1;
+// The time bar's place, where its water ripples rise.
+constexpr int GAME_TIME_BAR_X = 947;
+constexpr int GAME_TIME_BAR_Y = 693;
+constexpr float GAME_RIPPLE_FIRST = 0.3f;
+constexpr float GAME_RIPPLE_LATE = 0.9f;
+constexpr int GAME_RIPPLE_PERIOD = 5000;
+constexpr float GAME_TUTORIAL_TIME_SHARE = 0.15f;
+constexpr int GAME_PULSE_LEAD_MS = 50;
+
+// What the time bar shows for the level timer: the share used, the blink past the threshold, and
+// the pulse in the last 50 ms before one of the three blink points.
+struct sTimeBarSignals {
+    float mFraction = 0.0f;
+    bool mBlink = false;
+    bool mPulse = false;
+};
+sTimeBarSignals timeBarSignals(int elapsed, int period, float threshold, const float (&points)[3]);
+// The time bar's water ripples added since the program started.
+int getTimeBarRipples();
+
+// The level's building tip: shown for one building at its point.
+struct sBuildingTip {
+    cBuilding* mBuilding = nullptr;
+    sPoint mPoint{};
+    bool mIsShown = false;
+};
+
+class cGame : public UIBaseMenu, public IObserver, public ISubject {
+public:
+    cGame(int level, cPlayer* player);
+    ~cGame() override;
+
+    // Construction and start (game.cpp).
+    void Init();
+    void StartLevel();
+    // Loading (game_load.cpp).
+    void LoadStage(int stage);
+    // False when the level's map could not be built in stage 1 or 3: the loader then drops the
+    // window and goes back where it came from.
+    bool IsLoadFailed() const { return mIsLoadFailed; }
+
+    // Frame (game_update.cpp).
+    int Update(int dt) override;
+    int Draw() override;
+    void UpdateTimeBar(int dt);
+    void CheckGoals();
+    void EndLevel(bool won);
+    void LoseLevel() { EndLevel(false); }
+
+    // Input and commands (game_input.cpp, game_commands.cpp).
+    int OnKeyDown(int key, int position) override;
+    int OnKeyUp(int key, int position) override;
+    int OnMouseMove(int buttons, int position) override;
+    int Notify(UIWnd* sender) override { return OnCommand(sender); }
+    int OnCommand(UIWnd* wnd);
+    // The command of a child by its name; 1 when handled here.
+    int OnCommandName(const char* name);
+    void ForwardToFocused() override { Resume(); }
+    void Resume();
+    // Every change of the pause flag goes through here, so the building windows pause with it.
+    void SetPaused(bool paused);
+
+    // Events: handled by the level's event table; never consumed.
+    bool OnEvent(cEvent* event) override;
+
+    // Support routines (game_support.cpp).
+    void ConnectObservers();
+    void SetAutoRent(bool on);
+    void SetAutoRepair(bool on);
+    void OnBuildingBroken(cBuilding* building);
+    void OnBuildingRepaired(cBuilding* building);
+    void OnClientLeaveNow(cClient* client, cBuilding* building);
+    void OnClientCarArrive(cBuilding* building);
+    void ReleaseClientCar(cBuilding* building);
+    void StartHiddenPlacesOnce();
+    void ShowBuildingTip(cBuilding* building, bool show);
+    void OnRentReady(cBuilding* building, cClient* client, int wait);
+    void OnRentOfferOver(cBuilding* building);
+    // False (reported, nothing changed) when the owner's money is below the price.
+    bool PayForBuilding(cBuilding* building, cPlayer* owner, int price);
+    void OnPlayerMoney(int money);
+    void InitTutorialFlag();
+    void OnPopUpOpened();
+
+    // Resource figures and availability (game_resources.cpp).
+    static int GetResourceDelta(int rank, int type, int column);
+    static void SetBuildingResources(int service, cBuilding* building);
+    int GetShortageRank(int resource, int extraDemand) const;
+    void ShowResourcePreview(cBuilding* building, int rank, int which);
+    void ComputeResourceMaximum(int level, int mission);
+    bool IsTypeAvailable(int type) const;
+    void UpdateAvailability();
+    static void FindNewTypes(int level, int mission, int& ordinary, int& unique);
+    static int GetHighestOrdinaryType(int level, int mission);
+    static bool IsUniqueGround(int ground);
+
+    // Queries (game_support.cpp).
+    bool IsMapActive() const;
+    bool HasFreeCars() const;
+    int GetMoney() const;
+    sPoint GetCameraPos() const;
+    static bool CompareBuildOrder(const cBuilding* a, const cBuilding* b);
+    void SetGoalsShown(bool shown);
+    bool IsGoalsShown() const;
+
+    // The resource panel's maxima from ComputeResourceMaximum: power, water.
+    int GetResourceMaximum(int resource) const { return mResourceMaximum[resource == 0 ? 0 : 1]; }
+    const sBuildingTip& GetBuildingTip() const { return mBuildingTip; }
+    bool IsTutorialLevel() const { return mIsTutorialLevel; }
+    int GetLevel() const { return mLevel; }
+    int GetMission() const { return mMission; }
+    int GetLevelTime() const;
+
+    // The level records (orders list, targets, sounds).
+    void InitOrders();
+    void AddOrder(cBuilding* building, int period = 0) { mOrders.AddOrder(building, period); }
+    void UpdateOrderKeys(int dt) { mOrders.UpdateOrderKeys(dt); }
+    void ResetOrderTimer(cBuilding* building) { mOrders.ResetOrderTimer(building); }
+    void RemoveOrder(cBuilding* building) { mOrders.RemoveOrder(building); }
+    void PlayBuildingSound(const cBuilding* building, const char* sound) const;
+    // A new level-targets record, cleared and filled for the mission.
+    static cMapTargets* CreateTargets(int level, int mission, int mode);
+
+    // Set by CreateGame.
+    void SetMission(int mission) { mMission = mission; }
+    void SetTargets(cMapTargets* targets) { mTargets = targets; }
+    void SetGoalsWnd(UIGoals* goals) { mGoalsWnd = goals; }
+
+    // The record, in its order.
+    int mLevelState = LEVEL_STATE_PLAYING;
+    int mLevel = 0;
+    cMap* mMap = nullptr;
+    cMapBuilder* mMapBuilder = nullptr;
+    int mMission = 0;
+    cMapTargets* mTargets = nullptr;
+    cInterface* mInterface = nullptr;
+    cMapArrows mMapArrows;
+    UIGoals* mGoalsWnd = nullptr;
+    UIWnd* mStatistics = nullptr; // the statistics window while shown
+    cFallingCaption* mGoalString = nullptr;
+    CSoundDX* mResultSound = nullptr;
+    cTutorial mTutorial;
+    cPlayer* mPlayer = nullptr;
+    int mBuiltCount[GAME_BUILDING_TYPES] = {};
+    int mFreePlaces = 0;
+    int mWarehouseLevel = -1;
+    int mRestaurantLevel = -1;
+    bool mAutoRepair = false;
+    int mMajorityLevel = -1;
+    cTimer mIncomeTimer;
+    cPlayerIdleManager mIdleManager;
+    UIBuildingPopUp* mBuildingPopUp = nullptr;
+    UIShop* mShop = nullptr;
+    UIServiceUpgradeInfo* mServiceUpgradeInfo = nullptr;
+    UIGiftInfo* mGiftInfo = nullptr;
+    cOrdersList mOrders;
+    cFixedVector<cBuilding*, GAME_WAITING_FOR_SUPPLY_SIZE> mWaitingForSupply;
+    cHiddenPlacesQueue mHiddenPlaces;
+    cBuildingsBrokenQueue mBrokenQueue;
+    int mBuildCounter = 0;
+    cClientsSet* mClients = nullptr;
+    bool mAutoRent = false;
+    bool mIsPaused = false;
+    bool mIsDrawn = true;
+    cTimer mLevelTimer;
+    cTimer mResultTimer;
+    sCursorDrag mDrag;
+    int mToolTargets[GAME_TOOL_KINDS] = {};
+    int mBuiltTotal = 0;
+    int mBoughtTotal = 0;
+    cFade mFade;
+    cBuilding* mToolTarget = nullptr;
+
+    // Beside the record: the intro value timer (started, never advanced), the hidden places'
+    // once-flag, the tutorial flag, the building tip and the resource maxima.
+    cValueTimer mIntroTimer;
+    bool mIsHiddenPlacesStarted = false;
+    bool mIsTutorialLevel = false;
+    sBuildingTip mBuildingTip;
+    int mResourceMaximum[2] = {};
+    bool mIsLoadFailed = false;
+
+private:
+    // Loading stages.
+    void LoadMapDescription();
+    void LoadMapImage();
+    void LoadRoad();
+    void LoadDecor();
+    void LoadEverythingElse();
+    void PlaceHiddenPlaces();
+    void SetStartMoney();
+    void StartLevelServices();
+
+    // Update branches.
+    void UpdateInactiveMap(int dt);
+    void UpdateTutorialStep(int dt);
+    void UpdatePlaying(int dt);
+    void UpdateMajorityIncome(int dt);
+    void UpdateIdle(int dt);
+    void UpdateWinding();
+    void AddTimeBarRipple();
+
+    // Input helpers.
+    bool DeveloperWord();
+    void ForwardKey(int key, int position);
+    sPoint ReleasePoint(int position) const;
+    bool IsDragHeld() const;
+
+    // Teardown.
+    void DisconnectObservers();
+
+    // Raises a map event of the kind through the level's subject.
+    void PostMapEvent(int kind, cBuilding* building, int type, int arg);
+};
+
+// The one level window while it lives.
+extern cGame* gb_Game;
+
+// The level window for the level and mission of the current game mode, with its targets and goals
+// window (a child); the shared generator is seeded from the engine timer.
+cGame* CreateGame(int level, int mission, cMapTargets* targets, UIGoals* goals);

@@ -1,0 +1,31 @@
+#pragma once
+// Watches the map's events for player activity: after the time-out without any, the idle period
+// runs, and its end lets the level start a storm. This one is never enabled.
+
+#include "framework/observer.h"
+#include "framework/timer.h"
+
+class cPlayerIdleManager : public IObserver {
+public:
+    // The second timer runs the time-out from 0; the idle timer gets the period and stays stopped.
+    void Init(int timeout, int idlePeriod);
+    void SetThunder(bool thunder) { mIsThunder = thunder; }
+    // 0 nothing, 1 the idle period ran out, 2 a reset came while the idle timer was stopped.
+    int Update(int dt);
+    // Never consumes.
+    bool OnEvent(cEvent* event) override;
+
+    bool IsEnabled() const { return mIsEnabled; }
+    bool IsThunder() const { return mIsThunder; }
+    cTimer& IdleTimer() { return mIdleTimer; }
+    const cTimer& TimeoutTimer() const { return mTimeoutTimer; }
+    // Whole seconds of the idle timer, for the developer's overlay.
+    int GetIdleSeconds() const { return mIdleTimer.mElapsed / 1000; }
+
+private:
+    int mState = 0;
+    cTimer mIdleTimer;
+    cTimer mTimeoutTimer;
+    bool mIsEnabled = false;
+    bool mIsThunder = false;
+};

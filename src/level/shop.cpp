@@ -1,0 +1,12 @@
+#include "level/shop.h"
+
+UIShop::UIShop()
+{
+    SetName("Shop");
+}
+
+bool UIShop::OnEvent(cEvent* event)
+{
+    IObserver::OnEvent(event);
+    return false;
+}

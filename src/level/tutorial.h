@@ -1,0 +1,65 @@
+#pragma once
+// The tutorial of the first levels: numbered steps shown once per player, gates that keep the
+// player to what a step asks and hooks the level calls at the moments that matter. This one
+// behaves as with tips off: no step ever shows, every gate allows and the hooks do nothing.
+
+#include "engine/core/vec2.h"
+#include "gui/widgets/basemenu.h"
+
+class cBuilding;
+class cGame;
+class cInterface;
+class UIWnd;
+
+constexpr int TUTORIAL_STEPS = 81;
+constexpr int TUTORIAL_NO_STEP = 81;
+
+class cTutorial : public UIBaseMenu {
+public:
+    cTutorial();
+
+    void LoadResources(int level, int mission, cGame* game, cInterface* hud, UIWnd* mapPanel);
+
+    // Every key down of the level, before its own handling; true when taken.
+    bool OnClick(const sPoint&, int) { return false; }
+    int Update(int) override { return 0; }
+    int Draw() override { return 0; }
+
+    bool IsStepShown() const { return mStepShown; }
+    int GetStep() const { return mStep; }
+    void HideStep() { mStepShown = false; }
+    void Disable();
+    bool IsDisabled() const { return mDisabled; }
+
+    // Gates.
+    bool AllowBuildingTip(const cBuilding*) const { return true; }
+    bool AllowGoals() const { return true; }
+    // What the clients ask of it.
+    bool IsAskUpgradeBlocked() const { return false; }
+    bool IsAskResourceBlocked() const { return false; }
+    bool IsNoLeave() const { return false; }
+
+    // Hooks.
+    void OnLevelStart() {}
+    void OnTimeBar() {}
+    void OnBuildingsBuilt(int) {}
+
+    int GetLevel() const { return mLevel; }
+    int GetMission() const { return mMission; }
+
+private:
+    int mLevel = 0;
+    int mMission = 0;
+    cGame* mGame = nullptr;
+    cInterface* mInterface = nullptr;
+    UIWnd* mMapPanel = nullptr;
+    int mStep = TUTORIAL_NO_STEP;
+    bool mStepShown = false;
+    bool mDisabled = false;
+};
+
+// The level's tutorial while a level lives; the clients ask it.
+extern cTutorial* gb_Tutorial;
+
+// The highest plain upgrade (10..12) clients may ask for.
+int getTutorialUpgradeLevelMax();

@@ -1,0 +1,209 @@
+#pragma once
+// The scripted driver of a played level: the build tree's data loaded once per process, a fresh
+// profile folder with a new player, the level started through the quick start's sequence with a
+// fixed seed, and 25 ms updates with a draw every 40 of them. Input goes to the level window as
+// the root would pass it; every report fails the test unless the test takes it.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "buildings/buildfactory.h"
+#include "buildings/building.h"
+#include "buildings/buildingwnd.h"
+#include "buildings/client.h"
+#include "buildings/clientsset.h"
+#include "buildings/owner.h"
+#include "engine/core/ini.h"
+#include "engine/core/profile.h"
+#include "engine/core/random.h"
+#include "engine/gfx/display.h"
+#include "engine/platform/plat.h"
+#include "engine/snd/snd.h"
+#include "engine/sys/typedring.h"
+#include "engine/ui/uidelete.h"
+#include "engine/ui/uiwnd.h"
+#include "framework/animationmanager.h"
+#include "gui/widgets/screenroot.h"
+#include "level/game.h"
+#include "map/map.h"
+#include "map/mapbuilder.h"
+#include "map/mapsmanager.h"
+#include "player/debugflags.h"
+#include "player/playerlist.h"
+#include "player/playerprofile.h"
+#include "shell/gamecursor.h"
+#include "shell/gameinit.h"
+#include "shell/gameload.h"
+#include "support/file_text.h"
+#include "support/report_capture.h"
+#include "support/scoped_env.h"
+
+constexpr int LEVEL_STEP_MS = 25;
+constexpr int LEVEL_DRAW_EVERY = 40;
+
+// Frees the program-wide data once, when the whole test program ends.
+class cLevelDataEnvironment : public ::testing::Environment {
+public:
+    void TearDown() override
+    {
+        clearPrototypes();
+        freeAnimations();
+        sndDone();
+        iniFreeAll();
+        if (mOwnsScreen)
+            grDone();
+    }
+    bool mOwnsScreen = false;
+};
+
+class LevelHarness : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        std::vector<char> cwd(4096);
+        OldCwd() = getcwd(cwd.data(), cwd.size()) ? cwd.data() : "";
+        ASSERT_EQ(chdir(QUARTER_BUILD_DIR), 0);
+        static bool loaded = false;
+        if (loaded)
+            return;
+        loaded = true;
+        auto* environment = new cLevelDataEnvironment;
+        ::testing::AddGlobalTestEnvironment(environment);
+        environment->mOwnsScreen = grGetScreen() == nullptr;
+        if (environment->mOwnsScreen)
+            grInit(1024, 768, 32, 0);
+        iniFreeAll();
+        // Another suite of this program may have loaded the tables already (they append).
+        if (getBuildingCost(1) == 0)
+            gameLoadAllStages();
+        else
+            cClient::LoadBalance();
+    }
+    static void TearDownTestSuite()
+    {
+        if (!OldCwd().empty()) {
+            EXPECT_EQ(chdir(OldCwd().c_str()), 0);
+        }
+    }
+    static std::string& OldCwd()
+    {
+        static std::string cwd;
+        return cwd;
+    }
+
+    void SetUp() override
+    {
+        mRoot = makeTempDir("level");
+        mXdg.emplace("XDG_DATA_HOME", (mRoot + "/xdg").c_str());
+        platSetFakeClock(true);
+        profileStore().InitPath();
+        gb_PlayerList.Clear();
+        gb_PlayerList.Load();
+        ReloadDebugFlags();
+        sysTypedRing().Clear();
+        gb_RootWnd = new UIWnd;
+        CreateGameCursor();
+    }
+    void TearDown() override
+    {
+        if (gb_RootWnd) {
+            CloseAllMenus();
+            uiFlushDeleted();
+            delete gb_RootWnd;
+            gb_RootWnd = nullptr;
+        }
+        mGame = nullptr;
+        DestroyGameCursor();
+        gb_PlayerList.Clear();
+        gb_PlayerList.SetCurPlayer(-1);
+        FreeDebugFlags();
+        platSetFakeClock(false);
+        mXdg.reset();
+        EXPECT_EQ(mReports.Exprs(), std::vector<std::string>{}) << "reports nobody expected";
+    }
+
+    // A new player through the real profile code, current and loaded.
+    void NewPlayer(const char16_t* name = u"Tester", bool tips = false, int mode = GAME_MODE_ARCADE)
+    {
+        const int index = gb_PlayerList.CreatePlayer(gb_CurPlayerProfile, name);
+        ASSERT_GE(index, 0);
+        gb_CurPlayerProfile.SetTipsOn(tips);
+        gb_CurPlayerProfile.SetMode(mode);
+    }
+
+    // The quick start's sequence, the generator seeded right after the window is made.
+    bool Start(int level, int mission, uint32_t seed = 1)
+    {
+        mGame = gameQuickStartCreate(level, mission);
+        rndSetSeed(seed);
+        const bool started = gameQuickStartLoad(mGame);
+        if (!started)
+            mGame = nullptr;
+        return started;
+    }
+
+    // n updates of 25 ms, with a draw after every 40th update of the run.
+    void Step(int n = 1)
+    {
+        for (int i = 0; i < n; ++i) {
+            gb_RootWnd->Update(LEVEL_STEP_MS);
+            uiFlushDeleted();
+            if (++mUpdates % LEVEL_DRAW_EVERY == 0)
+                gb_RootWnd->Draw();
+        }
+    }
+
+    // Steps until the predicate holds (checked before each step); fails past limit steps. The
+    // number of steps taken.
+    int RunUntil(const std::function<bool()>& done, int limit)
+    {
+        for (int n = 0; n <= limit; ++n) {
+            if (done())
+                return n;
+            Step();
+        }
+        ADD_FAILURE() << "not reached in " << limit << " updates";
+        return limit;
+    }
+
+    // The characters go into the typed ring, then one key down follows.
+    void Type(const char* word, int key = 'A')
+    {
+        for (const char* c = word; *c; ++c)
+            sysTypedChar(*c);
+        mGame->OnKeyDown(key, 0);
+    }
+    int KeyDown(int key, int x = 0, int y = 0) { return mGame->OnKeyDown(key, uiPackPoint(x, y)); }
+    int KeyUp(int key, int x = 0, int y = 0) { return mGame->OnKeyUp(key, uiPackPoint(x, y)); }
+    void Click(int x, int y)
+    {
+        KeyDown(UI_KEY_LBUTTON, x, y);
+        KeyUp(UI_KEY_LBUTTON, x, y);
+    }
+    // A click on a child of that name, as the child would report it.
+    int Command(const char* name)
+    {
+        UIWnd child;
+        child.SetName(name);
+        return mGame->Notify(&child);
+    }
+    static void SetFlag(int flag, bool on) { gb_DebugFlags[flag] = on ? 1 : 0; }
+
+    int State() const { return mGame->mLevelState; }
+    int Money() const { return mGame->GetMoney(); }
+    const cTimer& LevelTimer() const { return mGame->mLevelTimer; }
+    const sOrderSlot& OrderSlot(int index) const { return mGame->mOrders.GetSlot(index); }
+
+    std::string mRoot;
+    std::optional<cScopedEnv> mXdg;
+    cReportCapture mReports;
+    cGame* mGame = nullptr;
+    int mUpdates = 0;
+};

@@ -1,0 +1,43 @@
+// Whole missions played by script on the shipped levels, headless, with a fixed seed.
+
+#include "level/level_harness.h"
+
+namespace {
+
+class LevelScenario : public LevelHarness {};
+
+// No input at all: the clock runs out into a lost level, and the result follows 2000 ms later.
+TEST_F(LevelScenario, LostByTime)
+{
+    NewPlayer(u"Tester", false, GAME_MODE_ARCADE);
+    ASSERT_TRUE(Start(0, 0));
+    const int levelTime = mGame->GetLevelTime();
+    ASSERT_GT(levelTime, 0);
+    const int updates = RunUntil([&] { return State() != LEVEL_STATE_PLAYING; }, levelTime / LEVEL_STEP_MS + 2);
+    EXPECT_EQ(State(), LEVEL_STATE_LOST);
+    EXPECT_EQ(updates * LEVEL_STEP_MS, levelTime);
+    EXPECT_TRUE(LevelTimer().mIsFired);
+    EXPECT_FALSE(mGame->mResultTimer.mIsStopped);
+    // The update that lost the level already counted its 25 ms on the result timer.
+    const int toResult = RunUntil([&] { return mGame->mResultTimer.mIsFired; }, GAME_RESULT_PERIOD / LEVEL_STEP_MS + 2);
+    EXPECT_EQ((toResult + 1) * LEVEL_STEP_MS, GAME_RESULT_PERIOD);
+}
+
+// "zqk" wins: the level winds down, and with no rent waiting the next update shows the win and
+// starts the result timer.
+TEST_F(LevelScenario, WonByDeveloperWord)
+{
+    NewPlayer();
+    ASSERT_TRUE(Start(0, 0));
+    SetFlag(DF_main_ChitsEnabled, true);
+    Step(4);
+    Type("zqk");
+    EXPECT_EQ(State(), LEVEL_STATE_WON);
+    Step();
+    EXPECT_EQ(State(), LEVEL_STATE_WON_SHOWN);
+    EXPECT_FALSE(mGame->mResultTimer.mIsStopped);
+    EXPECT_EQ(mGame->mResultTimer.mPeriod, GAME_RESULT_PERIOD);
+    EXPECT_EQ(mGame->mResultTimer.mElapsed, 0);
+}
+
+} // namespace
