@@ -17,7 +17,7 @@ void cInteriorZones::Load(const char* strINI, const cBuilding* building, int flr
 {
     ASSERT(building != 0);
     Create(size);
-    if (!ASSERT(strINI != 0) || !ASSERT(strINI[ 0 ] != '\0') || !ASSERT(flr < INTERIOR_FLOOR_MAX))
+    if (!ASSERT(strINI != 0) || !ASSERT(strINI[ 0 ] != '\0') || !CHECK_TEXT(flr < INTERIOR_FLOOR_MAX, "flr < FLOOR_MAX"))
         return;
     for (int group = 0; group < GROUP_MAX; ++group) {
         char section[32];

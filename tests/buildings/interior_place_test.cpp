@@ -125,10 +125,10 @@ TEST_F(InteriorPlacing, FindFurnitureAtPicksByFootprintBodyAndButton)
     cDynamicFurniture* chair = Add(ARMCHAIR, {3, 3});
     EXPECT_EQ(mIn->FindFurnitureAt(mIn->TileCenterToScreen({3, 3})), chair);
     EXPECT_EQ(mIn->FindFurnitureAt(mIn->TileCenterToScreen({1, 3})), nullptr);
-    // Above the footprint's far corner: within the body's height, and past it.
+    // Above the footprint's far corner: within the body's height, and past it and its button.
     const sPoint top = mIn->TileToScreen({3, 3});
     EXPECT_EQ(mIn->FindFurnitureAt({top.x, top.y - chair->mHeight / 2}), chair);
-    EXPECT_EQ(mIn->FindFurnitureAt({top.x, top.y - chair->mHeight - 5}), nullptr);
+    EXPECT_EQ(mIn->FindFurnitureAt({top.x, top.y - chair->mHeight - 40}), nullptr);
     // The rotate button over the piece.
     chair->HitButton(top, top, true);
     const sPoint button{chair->mButton->mX + 2, chair->mButton->mY + 2};
