@@ -216,7 +216,8 @@ TEST_P(AnimationNames, AreCheckedAgainstTheRegistryTable)
     writeFile(root + "/data/gfx/car.tga", tga(8, 16));
     writeFile(root + "/data/gfx/icon.tga", tga(8, 8));
     writeFile(root + "/" + ANIMATIONS_FILE, std::string("ID;FILE;TIME;FRAMES;ADD;NO_CENTER;LOOP;ONDEMAND;GROUP\n") +
-                                                p.mAnimations + "PlayerIcon;data/gfx/icon.tga;1000;1;0;0;0;1;\n");
+                                                p.mAnimations + "PlayerIcon;data/gfx/icon.tga;1000;1;0;0;0;1;\n"
+                                                "Fx_Coin;data/gfx/icon.tga;1000;1;0;0;0;1;\n");
     cDataCheck dc(root, "");
     std::string problems;
     for (const std::string& line : dc.Run())
