@@ -159,6 +159,19 @@ void cMap::LaunchServiceCar(cServiceCar* car, bool fromGarage, int start, int de
     car->SetState(CAR_STATE_TO_BUILDING);
 }
 
+// A garage car starts where it stands, any other from the nearest start node; false, with a pool car
+// given back, when the level offers no route.
+bool cMap::PickDispatchNodes(int slot, int node, cCar* car, bool isGarageCar, int& start, int& end)
+{
+    start = isGarageCar ? car->mCurNode : FindNearestProviderNode(slot, node, true);
+    end = start < 0 ? -1 : FindNearestProviderNode(slot, node, false);
+    if (end >= 0)
+        return true;
+    if (!isGarageCar)
+        ReturnCar(car);
+    return false;
+}
+
 void cMap::SendServiceCar(int slot, int action, const int* services, int count, bool extraMan, cBuilding* building)
 {
     if (!ASSERT(building != 0))
@@ -188,14 +201,10 @@ void cMap::SendServiceCar(int slot, int action, const int* services, int count, 
         }
     }
     const bool isGarageCar = fromGarage && mProviders.FindFreeCar(slot, car) >= 0;
-    const int start = isGarageCar ? car->mCurNode : FindNearestProviderNode(slot, node, true);
-    const int end = start < 0 ? -1 : FindNearestProviderNode(slot, node, false);
-    if (end < 0)
-    {
-        if (!isGarageCar)
-            ReturnCar(car);
+    int start = -1;
+    int end = -1;
+    if (!PickDispatchNodes(slot, node, car, isGarageCar, start, end))
         return;
-    }
 
     SetupCar(car, building);
     car->mAction = action;
@@ -336,14 +345,10 @@ void cMap::DemolishBuilding(cBuilding* building)
             return;
         }
     }
-    const int start = isGarageCar ? car->mCurNode : FindNearestProviderNode(DEMOLISH_SLOT, node, true);
-    const int end = start < 0 ? -1 : FindNearestProviderNode(DEMOLISH_SLOT, node, false);
-    if (end < 0)
-    {
-        if (!isGarageCar)
-            ReturnCar(car);
+    int start = -1;
+    int end = -1;
+    if (!PickDispatchNodes(DEMOLISH_SLOT, node, car, isGarageCar, start, end))
         return;
-    }
     SetupCar(car, building);
     car->mProvider = DEMOLISH_SLOT;
     car->mGateDistance = NO_GARAGE_GATE_DISTANCE;
