@@ -180,6 +180,13 @@ public:
     void ResetOrderTimer(cBuilding* building) { mOrders.ResetOrderTimer(building); }
     void RemoveOrder(cBuilding* building) { mOrders.RemoveOrder(building); }
     void PlayBuildingSound(const cBuilding* building, const char* sound) const;
+    void ShowFlyingMessage(int resource, int value, const sPoint& position, cBuilding* building, int number,
+                           bool atPosition, int style);
+    void ShowFlyingMessage(int resource, int value, const sPoint& position, int key, int number, bool atPosition,
+                           int style);
+    void ShowRefusals(cBuilding* building, bool moneyOk, bool energyOk, bool waterOk, bool carsOk,
+                      bool upgradeAvailable, const sPoint& position, bool atPosition, int style);
+    void FlyCoin(const sPoint& start, const sPoint& end);
     // A new level-targets record, cleared and filled for the mission.
     static cMapTargets* CreateTargets(int level, int mission, int mode);
 

@@ -16,6 +16,7 @@
 #include "level/buildingpopup.h"
 #include "level/shop.h"
 #include "map/clientcar.h"
+#include "level/flyingmessages.h"
 #include "level/levelsounds.h"
 #include "level/maptargets.h"
 #include "map/map.h"
@@ -49,6 +50,34 @@ void cGame::PostMapEvent(int kind, cBuilding* building, int type, int arg)
 void cGame::PlayBuildingSound(const cBuilding* building, const char* sound) const
 {
     ::PlayBuildingSound(mMap, building, sound);
+}
+
+void cGame::ShowFlyingMessage(int resource, int value, const sPoint& position, cBuilding* building, int number,
+                              bool atPosition, int style)
+{
+    if (CHECK_TEXT(mMap != 0, "mMap != 0"))
+        ::ShowFlyingMessage(*mMap, resource, value, position, building, number, atPosition, style);
+}
+
+void cGame::ShowFlyingMessage(int resource, int value, const sPoint& position, int key, int number,
+                              bool atPosition, int style)
+{
+    if (CHECK_TEXT(mMap != 0, "mMap != 0"))
+        ::ShowFlyingMessage(*mMap, resource, value, position, key, number, atPosition, style);
+}
+
+void cGame::ShowRefusals(cBuilding* building, bool moneyOk, bool energyOk, bool waterOk, bool carsOk,
+                         bool upgradeAvailable, const sPoint& position, bool atPosition, int style)
+{
+    if (CHECK_TEXT(mMap != 0, "mMap != 0"))
+        ::ShowRefusals(*mMap, building, moneyOk, energyOk, waterOk, carsOk, upgradeAvailable, position, atPosition,
+                       style);
+}
+
+void cGame::FlyCoin(const sPoint& start, const sPoint& end)
+{
+    if (CHECK_TEXT(mMap != 0, "mMap != 0"))
+        ::FlyCoin(*mMap, start, end);
 }
 
 void cGame::InitOrders()
@@ -165,6 +194,8 @@ void cGame::OnClientCarArrive(cBuilding* building)
         building->mClientOwner->RestartAskTimer(0);
         mBrokenQueue.Add(building);
     }
+    if (mMap && building->mBuildingWnd)
+        ShowFlyingMessage(0, 0, mMap->GetBuildingScreenPos(building), building, FLYING_CLIENT_ARRIVED, false, 0);
     mTutorial.OnBuildingsBuilt(mBuiltTotal);
     PlayBuildingSound(building, "event_done");
 }

@@ -200,6 +200,25 @@ TEST_F(LevelSupport, ABrokenSupplyBuildingSoundsWithoutAutoRepair)
     EXPECT_TRUE(mGame->mMap->mAutoRepairQueue.IsEmpty());
 }
 
+// A client's arrival shows its text over the building, queued under that building.
+TEST_F(LevelSupport, AClientArrivalShowsItsTextAtTheBuilding)
+{
+    StartLevel0();
+    cBuilding* water = FirstOfType(18);
+    ASSERT_NE(water, nullptr);
+    cClient client(1, "");
+    cClient* before = water->mClientOwner;
+    water->mClientOwner = &client;
+    mGame->OnClientCarArrive(water);
+    water->mClientOwner = before;
+    const cBuildingMessagesQueue& queue = mGame->mMap->mMessages;
+    int waiting = -1;
+    for (int i = 0; i < queue.GetCount(); ++i)
+        if (queue.GetSlot(i).mKey.mBuilding == water)
+            waiting = queue.GetSlot(i).mEffects.IsEmpty() ? 0 : 1;
+    EXPECT_EQ(waiting, 1);
+}
+
 // The ring holds 29: the next broken building is refused with the ring's report, and the waiting
 // ones keep their order.
 TEST_F(LevelSupport, AutoRepairRingFullRefusesTheNext)

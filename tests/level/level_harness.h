@@ -44,6 +44,7 @@
 #include "support/file_text.h"
 #include "support/report_capture.h"
 #include "support/scoped_env.h"
+#include "tables/balance.h"
 
 constexpr int LEVEL_STEP_MS = 25;
 constexpr int LEVEL_DRAW_EVERY = 40;
@@ -80,6 +81,13 @@ protected:
         if (environment->mOwnsScreen)
             grInit(1024, 768, 32, 0);
         iniFreeAll();
+        // The layout integers the game's start-up reads before any level (effects ask for them).
+        if (!gb_GameParams) {
+            static cGameParams params;
+            params.mCount = GAME_PARAMS_COUNT;
+            loadGameParams(&params);
+            gb_GameParams = &params;
+        }
         // Another suite of this program may have loaded the tables already (they append).
         if (getBuildingCost(1) == 0)
             gameLoadAllStages();
