@@ -222,6 +222,7 @@ private:
     // A car the dispatch could not send goes back to its pool (or is deleted when it has none).
     void ReturnCar(cCar* car);
     bool PickDispatchNodes(int slot, int node, cCar* car, bool isGarageCar, int& start, int& end);
+    cClientCar* TakeClientCar(cClient* client, int clientType, cBuilding* building);
     void LaunchServiceCar(cServiceCar* car, bool fromGarage, int start, int dest, int end);
     void SetupObstacle(int slot);
     void PlayObstacleSound(const char* name, const sPoint& world) const;

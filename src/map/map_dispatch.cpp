@@ -271,6 +271,24 @@ void cMap::AddManToCar(cActiveCar* car, int provider, int buildingType, int path
     car->QueueMan(man);
 }
 
+// A pool car of the client's type, set up for the building; null, with the car given back, on a
+// table that gives no client car.
+cClientCar* cMap::TakeClientCar(cClient* client, int clientType, cBuilding* building)
+{
+    cCar* pooled = mObjects.GetCar(getClientCar(clientType));
+    auto* car = dynamic_cast<cClientCar*>(pooled);
+    if (!CHECK_TEXT(car != 0, "car != 0"))
+    {
+        ReturnCar(pooled);
+        return nullptr;
+    }
+    car->mClient = client;
+    SetupCar(car, building);
+    car->mEnterShift = enterShiftOf(building);
+    car->mHasArrived = false;
+    return car;
+}
+
 void cMap::LaunchClientCar(cClient* client, int clientType, cBuilding* building)
 {
     if (!ASSERT(building != 0))
@@ -279,17 +297,9 @@ void cMap::LaunchClientCar(cClient* client, int clientType, cBuilding* building)
     if (start < 0)
         return;
     const int home = FindClientNode(building->mNode);
-    cCar* pooled = mObjects.GetCar(getClientCar(clientType));
-    auto* car = dynamic_cast<cClientCar*>(pooled);
-    if (!CHECK_TEXT(car != 0, "car != 0"))
-    {
-        ReturnCar(pooled);
+    cClientCar* car = TakeClientCar(client, clientType, building);
+    if (!car)
         return;
-    }
-    car->mClient = client;
-    SetupCar(car, building);
-    car->mEnterShift = enterShiftOf(building);
-    car->mHasArrived = false;
     // The set has to own the car before a man can be queued into it.
     car->mSet = &mObjects;
     car->QueueMan(mObjects.GetMan(getClientMan(clientType)));
@@ -304,17 +314,9 @@ void cMap::LaunchClientCarAt(cBuilding* building, cClient* client, const sPoint&
     const int home = FindClientNode(building->mNode);
     if (home < 0)
         return;
-    cCar* pooled = mObjects.GetCar(getClientCar(clientType));
-    auto* car = dynamic_cast<cClientCar*>(pooled);
-    if (!CHECK_TEXT(car != 0, "car != 0"))
-    {
-        ReturnCar(pooled);
+    cClientCar* car = TakeClientCar(client, clientType, building);
+    if (!car)
         return;
-    }
-    car->mClient = client;
-    SetupCar(car, building);
-    car->mEnterShift = enterShiftOf(building);
-    car->mHasArrived = false;
     mObjects.AddCar(car, true, building->mNode, home, position);
 }
 

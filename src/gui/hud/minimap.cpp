@@ -45,15 +45,7 @@ bool isSpecialType(int type) { return type >= 9 && type <= 18; }
 
 void copyMiniMapMarker(MinimapMark& to, const MinimapMark& from)
 {
-    to.mObject = from.mObject;
-    to.mPoint = from.mPoint;
-    to.mRelX = from.mRelX;
-    to.mRelY = from.mRelY;
-    to.mVisible = from.mVisible;
-    to.mBlink = from.mBlink;
-    to.mBlinkOnce = from.mBlinkOnce;
-    to.mForSale = from.mForSale;
-    to.mObstacle = from.mObstacle;
+    to = from;
 }
 
 sMiniMapShared& cMiniMap::Shared()
