@@ -46,6 +46,8 @@ class UIMoneyGoalIcon : public UIGoalIcon
 {
 public:
     UIMoneyGoalIcon();
+    // Section "GoalMoney" and its text.
+    void LoadGoal(const char* ini);
     void UpdateProgress(cMapTargets* targets) override;
 };
 
@@ -54,6 +56,8 @@ class UIBuildingGoalIcon : public UIGoalIcon
 public:
     // kind 0: own buildings of the type, 1: upgrades of the type.
     UIBuildingGoalIcon(int type, int kind, int rank);
+    // Section "GoalBuilding", the count text and the kind's hint.
+    void LoadGoal(const char* ini);
     void UpdateProgress(cMapTargets* targets) override;
 
     int32_t mType = 0;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "engine/core/vec2.h"
 #include "engine/ui/uiprogress.h"
 #include "framework/animation.h"
 #include "framework/observer.h"
@@ -16,13 +17,18 @@
 #include "gui/widgets/basemenu.h"
 
 class CSprite;
+class cMapEvent;
 class UITip;
 
 constexpr const char* RESOURCE_PANEL_FILE = "data/interface/resourcePanel.ini";
 
-constexpr int RESOURCES = 2;         // 0 power, 1 water
-constexpr int RESOURCE_BUTTONS = 3;  // upgrade buttons 1..3 of a resource
+constexpr int RESOURCES = 2;        // 0 power, 1 water
+constexpr int RESOURCE_BUTTONS = 3; // upgrade buttons 1..3 of a resource
 constexpr float RESOURCE_SCALE_MIN = 300.0f;
+constexpr int RESOURCE_FIGURE_STEPS = 20;  // updates a bar takes to reach a new figure
+constexpr int RESOURCE_SLIDE_MS = 1000;
+constexpr int RESOURCE_SLIDE_SPEED = 10;   // pixels per update, power rightwards
+constexpr int RESOURCE_SHINE_SPEED = 5;
 
 enum eResourceReason {
     RESOURCE_REASON_MONEY = 0,
@@ -49,24 +55,38 @@ public:
     UIResourcePanel();
     ~UIResourcePanel() override;
 
-    void Build();
+    void Build(const char* file = RESOURCE_PANEL_FILE);
 
-    // The four figures of the market player: demand power, demand water, production power and
-    // production water.
+    // The market player's four figures: power demand, water demand, power production, water
+    // production.
     void OnResources(const int values[4]);
     void SetMoney(int money);
     void SetReason(int resource, int reason, bool on);
-    void SetLimit(int resource, int limit);
+    // Production at or above the limit locks the upgrades.
+    void SetLimit(int resource, int limit) { if (IsResource(resource)) mRes[resource].mLimit = limit; }
     void UpdateButtonStates();
     // True over any of the six upgrade buttons.
     bool IsOverButtons(int x, int y);
-    bool HitTest(int x, int y) override;
+    bool HitTest(int x, int y) override { return IsOverButtons(x, y); }
 
     int Notify(UIWnd* child) override;
     int OnMouseMove(int buttons, int position) override;
     int Update(int ms) override;
     int Draw() override;
+    // Never consumes.
     bool OnEvent(cEvent* event) override;
+
+    // Button number 1..3 of the resource; null outside.
+    UIWnd* Button(int resource, int number) const;
+    UIProgress* Generate(int resource) const { return IsResource(resource) ? mGenerate[resource] : nullptr; }
+    UIWnd* Bar(int resource) const { return IsResource(resource) ? mBar[resource] : nullptr; }
+    UITip* Tip() const { return mTip; }
+    bool IsLocked(int resource, int number) const;
+    bool HasReason(int resource, int number, int reason) const;
+    // The price of upgrade button number of the resource's station.
+    static int UpgradePrice(int resource, int number);
+    // The screen x of a figure on the resource's bar (water counts from the right end).
+    int BarPoint(int resource, float figure) const;
 
     struct sResource {
         cAnimatedValue mDemand;
@@ -88,21 +108,45 @@ public:
         bool mGlowOn = false;
     };
 
-    sResource mResources[RESOURCES];
-    float mScale[4] = {RESOURCE_SCALE_MIN, RESOURCE_SCALE_MIN, RESOURCE_SCALE_MIN, RESOURCE_SCALE_MIN};
+    sResource mRes[RESOURCES];
+    float mScale = RESOURCE_SCALE_MIN;
     cTwoStageValue mPreviewPulse;
     cTwoStageValue mRedPulse;
     int mMoney = 0;
     int mHovered = -1;
 
-    UIWnd* Button(int resource, int number) const;
-    UITip* Tip() const { return mTip; }
-    float Scale() const { return mScale[0]; }
-    bool IsButtonEnabled(int resource, int number) const;
-
 private:
+    static bool IsResource(int r) { return r == 0 || r == 1; }
+    void OnMapEvent(const cMapEvent& event);
+    void SetStationOnMap(int resource, bool on);
+    void UpdateSlide(int resource, int ms);
+    void UpdateScale();
+    void UpdateRising(int resource, int ms);
+    void MoveGroup(int resource, int dx);
+    int ButtonAt(int x, int y) const;
+
+    void DrawRed(int resource, float from, float to, float alpha);
+    void DrawShine(int resource);
+    void DrawGlows(int resource);
+    void DrawSliders(int resource);
+    void DrawButtons(int resource);
+    void DrawUpgrade(int resource);
+    void DrawAmounts(int resource);
+
     UIWnd* mButtons[RESOURCES][RESOURCE_BUTTONS] = {};
+    UIWnd* mBar[RESOURCES] = {};
+    UIProgress* mGenerate[RESOURCES] = {};
     UITip* mTip = nullptr;
+
+    CSprite* mRed[RESOURCES] = {};
+    CSprite* mShine = nullptr;
+    CSprite* mSign[RESOURCES] = {};
+    sPoint mSignPos[RESOURCES] = {};
+    CSprite* mGlow[RESOURCES] = {};
+    CSprite* mSlider = nullptr;
+    int mSliderDeltaY = 0;
+    sPoint mUpgradePos[RESOURCES] = {};
+    cAnimation* mUpgradeBar = nullptr; // the registry's, shared
 };
 
 // A built panel from data/interface/resourcePanel.ini.
