@@ -231,12 +231,16 @@ TEST_F(cMainMenuTest, CasualModeOpensAtTheThreshold)
         EXPECT_EQ(casual->mState, locked ? UI_STATE_IGNORE : UI_STATE_NORMAL) << reached;
         EXPECT_EQ(UIMainMenu::IsCasualLocked(), locked);
         Click(casual);
-        Step(42);
-        EXPECT_EQ(Top<UIMainMenu>(), menu) << "no target for Start yet: no fade";
+        // A locked button is no choice: the menu stays.
+        if (locked) {
+            EXPECT_EQ(menu->mClosing, 0) << reached;
+        }
         // Only an open casual mode is chosen (and kept in the profile).
         EXPECT_EQ(gb_CurPlayerProfile.GetMode(), locked ? GAME_MODE_ARCADE : GAME_MODE_CASUAL) << reached;
         // The tip explains the lock only while it holds.
         EXPECT_EQ(menu->mTip->IsShown(), locked) << reached;
+        ShowMenu(nullptr);
+        uiFlushDeleted();
     }
 }
 
@@ -258,7 +262,7 @@ TEST_F(cMainMenuTest, ButtonsWithoutTheirScreensDoNothing)
     MakePlayers({u"Dora"});
     UIMainMenu* menu = Open();
     Step(42);
-    for (const char* name : {"Start_Arcade", "Options", "Scores", "Help"}) {
+    for (const char* name : {"Options", "Scores", "Help"}) {
         Click(menu->FindChild(name));
         EXPECT_EQ(menu->mClosing, 0) << name;
     }
