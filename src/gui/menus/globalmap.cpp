@@ -7,7 +7,6 @@
 
 #include "engine/core/ini.h"
 #include "engine/core/report.h"
-#include "engine/core/translation.h"
 #include "engine/gfx/blit.h"
 #include "engine/gfx/font.h"
 #include "engine/gfx/sprite.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/uidelete.h"
 #include "framework/animationmanager.h"
 #include "framework/utils.h"
+#include "gui/hud/goals.h"
 #include "gui/menus/mainmenu.h"
 #include "gui/menus/quarterloading.h"
 #include "gui/widgets/screenroot.h"
@@ -52,14 +52,6 @@ uint32_t greyWithAlpha(int v) { return static_cast<uint32_t>(v) * 0x01010101u; }
 int currentMission(int level)
 {
     return level >= 0 && level < LEVEL_MAX ? gb_CurPlayerProfile.GetMission(level) : 0;
-}
-
-// The translated level name of the title row.
-const char16_t* levelName(int level)
-{
-    char key[24];
-    std::snprintf(key, sizeof key, "#MAP_NAME%d", level + 1);
-    return translationGet(iniCache(), key);
 }
 
 } // namespace
@@ -285,7 +277,7 @@ void UIGlobalMap::BuildTitles(int levelMax)
         UIWnd* title = AddItem(new UIMapTitle, GLOBAL_MAP_INI, section, state, 0);
         if (!title)
             continue;
-        title->SetText(levelName(i));
+        title->SetText(GetMapName(i).c_str());
         title->mHidden = true; // drawn by hand, over the points
     }
 }
