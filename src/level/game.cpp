@@ -164,12 +164,6 @@ void cGame::StartLevelServices()
     }
 }
 
-bool cGame::OnEvent(cEvent* event)
-{
-    IObserver::OnEvent(event);
-    return false;
-}
-
 // Every subject the level wired is emptied first: nobody hears the teardown, and no observer dies
 // while a subject still names it.
 void cGame::DisconnectObservers()

@@ -107,7 +107,8 @@ const sEventRow<cMarketPlayerEvent> kMarketRows[] = {
 } // namespace
 
 // The base check reports a repeated id; the repeat is then not handled again, since the handlers
-// move money, counts and goals.
+// move money, counts and goals. Events the handlers raise come back here first, so the id kept
+// afterwards is this event's own.
 bool cGame::OnEvent(cEvent* event)
 {
     if (!ASSERT(event != 0))
@@ -126,6 +127,7 @@ bool cGame::OnEvent(cEvent* event)
         OnMarketPlayerEvent(market);
     else if (auto* fx = dynamic_cast<cFxEvent*>(event))
         OnFxEvent(fx);
+    mLastEventId = event->mId;
     return false;
 }
 
