@@ -62,13 +62,6 @@ void cGame::SendCar(int slot, int action, int service, cBuilding* building)
         mMap->SendServiceCar(slot, action, services, 1, false, building);
 }
 
-void cGame::RemoveWaiting(cBuilding* building)
-{
-    for (int i = mWaitingForSupply.Size() - 1; i >= 0; --i)
-        if (mWaitingForSupply[size_t(i)] == building)
-            mWaitingForSupply.EraseAt(size_t(i));
-}
-
 void cGame::ShowRefusalsAtBuilding(cBuilding* building, bool moneyOk, bool powerOk, bool waterOk, bool carsOk,
                                    bool available)
 {
@@ -255,7 +248,7 @@ void cGame::OrderDemolish(cBuilding* building)
     const int type = building->mType;
     const bool byPlayer = building->mIsPlayerBuild != 0;
     RemoveOrder(building);
-    RemoveWaiting(building);
+    LeaveWaitingForSupply(building);
     if (byPlayer && mTargets && ASSERT(isBuildingDBG( type )))
         mTargets->OnBuildingRemoved(type);
     if (building->mClientOwner)
@@ -274,6 +267,8 @@ void cGame::OrderDemolish(cBuilding* building)
         return;
     --mBuiltCount[type - 1];
     UpdateAvailability();
+    if (isBuildingUnique(type))
+        ApplyUniqueBuilding(building, type, false, false);
 }
 
 void cGame::StartDemolition(cBuilding* building)

@@ -142,12 +142,7 @@ void cGame::OnClientLeft(cBuilding* building)
         if (building->mHasPower && building->mHasWater) {
             AddOrder(building);
         } else {
-            bool listed = false;
-            for (int i = 0; i < mWaitingForSupply.Size(); ++i)
-                listed = listed || mWaitingForSupply[size_t(i)] == building;
-            if (!listed && CHECK_TEXT(size_t(mWaitingForSupply.Size()) + 1 < mWaitingForSupply.Capacity(),
-                                      "mWaitingForSupply.Size() < GAME_WAITING_FOR_SUPPLY_SIZE - 1"))
-                mWaitingForSupply.PushBack(building);
+            JoinWaitingForSupply(building);
         }
     }
     ShowFlyingMessage(0, 0, mMap->GetBuildingScreenPos(building), building, FLYING_CLIENT_LEAVE, false, 0);

@@ -72,6 +72,23 @@ void cGame::SelectTool(int tool)
     mTutorial.OnToolSelected(tool);
 }
 
+// A cancel that comes within 200 ms of the start is the same click again: it keeps the tool.
+void cGame::CancelTool(int tool)
+{
+    if (IsDragTimerOver())
+        DropTool(true);
+    else
+        SelectTool(tool);
+}
+
+void cGame::CancelBuildingDrag(int type)
+{
+    if (IsDragTimerOver())
+        DropTool(true);
+    else
+        StartBuildingDrag(type);
+}
+
 void cGame::DropTool(bool withSound)
 {
     mDrag.mDragType = sCursorDrag::DRAG_NONE;
@@ -122,8 +139,14 @@ void cGame::SetToolSign(int tool, cBuilding* building, bool allowed, bool highli
 // The type's own pictures, as its prototype window shows them.
 void cGame::StartBuildingDrag(int type)
 {
-    if (!CHECK_TEXT(isBuildingDBG( type ), "isBuildingDBG( building )") || IsDragHeld())
+    if (!CHECK_TEXT(isBuildingDBG( type ), "isBuildingDBG( building )"))
         return;
+    // As with a tool: another held one is only dropped.
+    if (IsDragHeld()) {
+        if (mDrag.mBuilding != type)
+            DropTool(false);
+        return;
+    }
     if (!mTutorial.OnBuildingDrag(type))
         return;
     const cBuildingWnd* wnd = GetBuildFactory().GetPrototypeWnd(GetBuildFactory().GameMode(), type);

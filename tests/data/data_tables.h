@@ -66,6 +66,7 @@ inline const std::vector<std::string> kPlayedSounds = {
     "money_pickup", "gift", "furniture_set", "furniture_rotate", "floor",
     "task_toggle", "task_activated", "event_done", "stat_show", "stat_count", "stat_cup1", "building_start",
     "repair_start", "upgrading_start", "finishing_start", "cleaning_start", "upgrade_request", "client_off",
+    "for_sale_buy",
 };
 
 // Tracks of data/snd/music.ini the code asks for.
