@@ -20,6 +20,7 @@
 #include "tables/resourcesmanager.h"
 #include "tables/servicesmanager.h"
 #include "tables/upgradesmanager.h"
+#include "shell/toolcursors.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ void stage5()
     cClient::LoadBalance();
     cBuildingWnd::LoadGfx();
     createStaticFurniturePool();
+    LoadGameCursors();
     UIZeniMenu::LoadClouds();
     cMap::InitStatics();
     loadFxSprites();
