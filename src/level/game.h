@@ -23,7 +23,14 @@
 
 class CSoundDX;
 class cBuilding;
+class cCar;
 class cClient;
+class cClientEvent;
+class cFxEvent;
+class cInterfaceEvent;
+class cMapEvent;
+class cMarketPlayer;
+class cMarketPlayerEvent;
 class cClientsSet;
 class cFallingCaption;
 class cInterface;
@@ -60,6 +67,9 @@ constexpr int GAME_ORDER_PERIOD_RESTORED = 2000;
 constexpr int GAME_MONEY_CHEAT_SMALL = 10000;
 constexpr int GAME_MONEY_CHEAT_BIG = 100000;
 constexpr int GAME_BUILDING_TIP_NONE = -1;
+// A HUD button's refusals rise from above its top, queued under their own key.
+constexpr int GAME_REFUSAL_RISE = 30;
+constexpr int GAME_REFUSAL_KEY = 21;
 // The time bar's place, where its water ripples rise.
 constexpr int GAME_TIME_BAR_X = 947;
 constexpr int GAME_TIME_BAR_Y = 693;
@@ -122,8 +132,47 @@ public:
     // Every change of the pause flag goes through here, so the building windows pause with it.
     void SetPaused(bool paused);
 
-    // Events: handled by the level's event table; never consumed.
+    // Events (game_events.cpp): one table per event class; never consumed.
     bool OnEvent(cEvent* event) override;
+    void OnMapEvent(cMapEvent* event);
+    void OnClientEvent(cClientEvent* event);
+    void OnInterfaceEvent(cInterfaceEvent* event);
+    void OnMarketPlayerEvent(cMarketPlayerEvent* event);
+    void OnFxEvent(cFxEvent* event);
+    // The one gate of the sounds that wait for the intro.
+    bool IsIntroOver() const;
+    void OnBuildingUpgraded(cBuilding* building, int action);
+    void OnBuildingFinished(cBuilding* building, bool byPlayer);
+    void OnDemolishCarArrive(cBuilding* building, int time);
+    void OnObstacleRemoverStart(int obstacle);
+    void OnCarBeep(const cCar* car);
+    void OnHiddenPlaceAppear(cBuilding* building, bool shown);
+    void OnUpgradeWish(cBuilding* building, bool asked);
+    void OnResourceWish(cBuilding* building, int resource, bool asked);
+    void OnResourceSums(int change, bool rise);
+    void ShowRefusalsAtPoint(int mask, const sPoint& point);
+
+    // Resources, unique buildings and money (game_resources.cpp, game_unique.cpp, game_money.cpp,
+    // game_hidden.cpp).
+    void UpdateResources();
+    void DistributeResources(int needPower, int needWater, int supplyPower, int supplyWater);
+    void ApplyUniqueBuilding(cBuilding* building, int type, bool on, bool withMessage);
+    void OnBuildingBuilt(cBuilding* building);
+    void OnBuildingBought(cBuilding* building, cMarketPlayer* buyer);
+    void OnAdvancedUpgrade(cBuilding* building, int service);
+    void UpdateHiddenPlaces(int dt);
+    // One candidate of the distribution whose supply flags changed.
+    void OnSupplyChanged(cBuilding* building);
+    bool IsWaitingForSupply(const cBuilding* building) const;
+    void JoinWaitingForSupply(cBuilding* building);
+    void LeaveWaitingForSupply(const cBuilding* building);
+    // The level 0..3 of the building's plain upgrade.
+    static int GetPlainLevel(const cBuilding* building);
+    // The player's services grow by [services] servicesIncreaseOnWarehouse at the warehouse level.
+    void AddWarehouseServices(int level);
+    void UpgradeUniqueBuilding(cBuilding* building, int level);
+    // The tutorial's build hint waits for this money.
+    bool IsBuildHintDue(int money) const;
 
     // Support routines (game_support.cpp).
     void ConnectObservers();
@@ -139,7 +188,7 @@ public:
     void OnRentReady(cBuilding* building, cClient* client, int wait);
     void OnRentOfferOver(cBuilding* building);
     // False (reported, nothing changed) when the owner's money is below the price.
-    bool PayForBuilding(cBuilding* building, cPlayer* owner, int price);
+    bool PayForBuilding(cBuilding* building, cMarketPlayer* owner, int price);
     void OnPlayerMoney(int money);
     void InitTutorialFlag();
     void OnPopUpOpened();

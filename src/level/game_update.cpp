@@ -136,6 +136,7 @@ void cGame::UpdateInactiveMap(int dt)
 void cGame::UpdateTutorialStep(int dt)
 {
     mFade.Update(dt);
+    UpdateResources();
     mGiftInfo->Update(dt);
     mServiceUpgradeInfo->Update(dt);
     mMapArrows.Update(dt);
@@ -154,7 +155,8 @@ void cGame::UpdateMajorityIncome(int dt)
         return;
     if (mIncomeTimer.Update(dt)) {
         mPlayer->AddMoney(getUpgradeParam(15, mMajorityLevel, 0));
-        mIncomeTimer.mElapsed = 0;
+        // From 0 at once: a fired timer would spend the next update stopping.
+        mIncomeTimer.Start(mIncomeTimer.mPeriod, false);
     }
 }
 
@@ -173,6 +175,7 @@ void cGame::UpdatePlaying(int dt)
 {
     mMap->ScrollByMouse(cursorPoint());
     mFade.Update(dt);
+    UpdateResources();
     StartHiddenPlacesOnce();
     CheckGoals();
     UpdateMajorityIncome(dt);
@@ -182,8 +185,10 @@ void cGame::UpdatePlaying(int dt)
         mClients->UpdateClients(dt);
         mClients->UpdateCandidates(dt);
     }
-    if (mLevelState == LEVEL_STATE_PLAYING)
+    if (mLevelState == LEVEL_STATE_PLAYING) {
+        UpdateHiddenPlaces(dt);
         mBrokenQueue.Update(dt);
+    }
     mServiceUpgradeInfo->Update(dt);
     UpdateTimeBar(dt);
     mInterface->UpdateMiniMapCursor(cursorPoint());

@@ -9,6 +9,7 @@
 class cBuilding;
 class cGame;
 class cInterface;
+class cMapTargets;
 class UIWnd;
 
 constexpr int TUTORIAL_STEPS = 81;
@@ -43,6 +44,14 @@ public:
     void OnLevelStart() {}
     void OnTimeBar() {}
     void OnBuildingsBuilt(int) {}
+    void OnBuildingBought(int) {}
+    void OnAdvancedUpgrade(int) {}
+    void OnUniqueBuilding(cBuilding*, const sPoint&) {}
+    void OnClientEvent(const cMapTargets*, cBuilding*, const sPoint&) {}
+    void OnShopItemPicked(int) {}
+    void ShowBuildHint() {}
+    // About a place that appeared: 0 littered, 1 clean, 2 leave it.
+    int OnMapEvent(int, int) { return 2; }
 
     int GetLevel() const { return mLevel; }
     int GetMission() const { return mMission; }

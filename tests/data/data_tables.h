@@ -65,6 +65,7 @@ inline const std::vector<std::string> kPlayedSounds = {
     "object_menu_click", "object_catch", "object_cancel", "furniture_set", "furniture_rotate", "floor",
     "task_toggle", "task_activated", "event_done", "stat_show", "stat_count", "stat_cup1", "building_start",
     "repair_start", "upgrading_start", "finishing_start", "cleaning_start", "upgrade_request", "client_off",
+    "for_sale_buy",
 };
 
 // Tracks of data/snd/music.ini the code asks for.

@@ -103,6 +103,15 @@ SND_EFFECT("money_fillup") {
     for (int i = 0; i < 4; ++i) bell(s, i * 0.06f, notes[i], 0.35f, 0.45f);
     finish(s, 0.7f);
 }
+// A cash register: the drawer's clack, then a two-note chime.
+SND_EFFECT("for_sale_buy") {
+    cNoise n(7);
+    knock(s, 0, 260, 0.6f, n);
+    click(s, 0.05f, 0.5f, n);
+    bell(s, 0.08f, 84, 0.45f, 0.5f);
+    bell(s, 0.2f, 91, 0.7f, 0.45f);
+    finish(s, 0.7f);
+}
 SND_EFFECT("energy_up") {
     addTone(s, {.mLength = 0.35f, .mFreq = 220, .mFreqEnd = 880, .mWave = WAVE_SAW, .mAmp = 0.5f,
                 .mEnv = {0.01f, 0.1f, 0.8f, 0.1f}, .mVibrato = 0.3f, .mVibratoHz = 18});
