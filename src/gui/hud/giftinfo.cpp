@@ -23,8 +23,6 @@ constexpr const char* kName = "BuildingStr";
 constexpr int kScreenWidth = 1024;
 constexpr int kUpgradeProvider = 4;
 
-int gb_GiftHeartsMax[GIFT_INFO_LEVELS] = {};
-
 void copyAnim(const char* name, cAnimation& to)
 {
     if (const cAnimation* source = getAnimation(name))
@@ -33,6 +31,8 @@ void copyAnim(const char* name, cAnimation& to)
 }
 
 } // namespace
+
+int gb_GiftHeartsMax[GIFT_INFO_LEVELS] = {};
 
 UIGiftInfo* CreateGiftInfo()
 {

@@ -19,6 +19,9 @@ constexpr const char* GIFT_INFO_FILE = "data/interface/giftInfo.ini";
 constexpr int GIFT_INFO_LEVELS = 4;
 constexpr int GIFT_INFO_FADE_MS = 500;
 
+// The hearts shown at each upgrade level, filled by UIGiftInfo::LoadBalance.
+extern int gb_GiftHeartsMax[GIFT_INFO_LEVELS];
+
 class UIGiftInfo : public UIBaseMenu {
 public:
     UIGiftInfo() { SetName("GiftInfo"); }

@@ -148,8 +148,9 @@ sPoint sServiceButtonsRegion::SlotPos(int slot) const
 
 UIServicePanel::UIServicePanel()
 {
-    // fifty buttons, the two arrows and the escape item
-    mChildrenMax = SERVICE_BUTTONS_MAX + 3;
+    // fifty buttons, the two arrows, the escape item, and the button a full strip refuses (it
+    // stays a child)
+    mChildrenMax = SERVICE_BUTTONS_MAX + 4;
 }
 
 void UIServicePanel::Load(const char* strINI, const char* panel, const cBuilding* building, int mode)
@@ -281,6 +282,7 @@ void UIServicePanel::AddButton(UIServiceButton* button)
     button->mXs = static_cast<int16_t>(r.mPad.Width() - 13);
     button->mYs = static_cast<int16_t>(r.mPad.Height());
     ++r.mCount;
+    r.mSlots = r.mCount + r.mVisible - 1;
 }
 
 // ---- Owner operations ----
