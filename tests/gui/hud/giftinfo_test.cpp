@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "buildings/client.h"
@@ -10,6 +11,7 @@
 #include "gui/hud/giftinfo.h"
 #include "popup_env.h"
 #include "support/draw_recorder.h"
+#include "support/report_capture.h"
 
 class GiftInfo : public cPopupEnv {
 protected:
@@ -180,4 +182,21 @@ TEST_F(GiftInfo, NoHeartsForALevelWithoutAny)
     const sDrawn d = Draw(rec);
     EXPECT_EQ(d.mFull + d.mEmpty + d.mBreak, 0u);
     EXPECT_FALSE(rec.Empty());  // the frame still shows
+}
+
+TEST_F(GiftInfo, AFrameWithoutAnArrowShowsTheErrorBoxAndDrawsWithoutIt)
+{
+    const std::string file = std::string(QUARTER_FIXTURES_DIR) + "/ui/gift_no_arrow.ini";
+    UIGiftInfo info;
+    {
+        cBoxCapture boxes;
+        info.Load(file.c_str(), "main");
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Sprite \"\" in \"" + file + "\" not found!"});
+    }
+    EXPECT_EQ(info.mArrow, nullptr);
+    Hearts(0.5f);
+    info.Show(&mBuilding, sPoint{400, 300});
+    cDrawRecorder rec;
+    info.Draw();
+    EXPECT_EQ(rec.SpritesOf(mFull).size(), 3u);
 }
