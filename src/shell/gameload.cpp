@@ -9,6 +9,8 @@
 #include "framework/animationmanager.h"
 #include "tables/furnituremanager.h"
 #include "gui/hud/buildingbutton.h"
+#include "gui/hud/heartsbar.h"
+#include "gui/hud/servicepanel.h"
 #include "gui/menus/zenimenu.h"
 #include "tables/heartsmanager.h"
 #include "map/mapobjectsmanager.h"
@@ -66,6 +68,8 @@ void stage5()
     loadFxSprites();
     cPuddle::InitStatics();
     UIBuildingButton::LoadSprites();
+    loadHeartSprites();
+    UIHeartsBar::LoadColors();
 }
 
 } // namespace
