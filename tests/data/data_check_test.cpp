@@ -244,6 +244,11 @@ const sPlanted kPlanted[] = {
          replaceInFile(r + "/data/interior/house8_1.ini", "fon2=FloorBack\n", "fon2=FloorBack\n" + keys);
      },
      "more than the pool's 200 pieces"},
+    {"map_stray_play_section",
+     [](const std::string& r) { replaceInFile(r + "/data/menu/map/map.ini", "[Logo]", "[PlayerStart]\nx=0\n[Logo]"); },
+     "[PlayerStart] holds \"play\""},
+    {"comics_picture_missing", [](const std::string& r) { fs::remove(r + "/data/menu/comics/page2_3.jpg"); },
+     "page 2: picture missing: data/menu/comics/page2_3.jpg"},
     {"quoted_value", [](const std::string& r) { replaceInFile(r + "/data/version.ini", "build=1", "build=\"1\""); },
      "quoted value"},
 };
