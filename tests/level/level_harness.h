@@ -30,11 +30,14 @@
 #include "engine/ui/uidelete.h"
 #include "engine/ui/uiwnd.h"
 #include "framework/animationmanager.h"
+#include "framework/events.h"
+#include "gui/hud/hud.h"
 #include "gui/widgets/screenroot.h"
 #include "level/game.h"
 #include "map/map.h"
 #include "map/mapbuilder.h"
 #include "map/mapsmanager.h"
+#include "shell/gamefonts.h"
 #include "player/debugflags.h"
 #include "player/playerlist.h"
 #include "player/playerprofile.h"
@@ -118,6 +121,10 @@ protected:
         sysTypedRing().Clear();
         gb_RootWnd = new UIWnd;
         CreateGameCursor();
+        // The start-up loads the fonts before any screen; the level's widgets share them.
+        mOwnsFonts = gb_MenuSmallFont == nullptr;
+        if (mOwnsFonts)
+            loadGameFonts();
     }
     void TearDown() override
     {
@@ -128,6 +135,9 @@ protected:
             gb_RootWnd = nullptr;
         }
         mGame = nullptr;
+        if (mOwnsFonts)
+            releaseGameFonts();
+        mOwnsFonts = false;
         DestroyGameCursor();
         gb_PlayerList.Clear();
         gb_PlayerList.SetCurPlayer(-1);
@@ -204,6 +214,54 @@ protected:
     }
     static void SetFlag(int flag, bool on) { gb_DebugFlags[flag] = on ? 1 : 0; }
 
+    // Events offered to the loaded level as their senders offer them: a building's own events
+    // through the building (the map's observers sit in it), the map's through the map, a client's
+    // through the client (or the clients set for a client nobody wired), the HUD's through the
+    // HUD and the player's through the player.
+    void PostMapEvent(cMapEvent& event)
+    {
+        if (event.mBuilding)
+            event.mBuilding->Notify(&event);
+        else
+            mGame->mMap->ISubject::Notify(&event);
+    }
+    void PostClientEvent(cClientEvent& event)
+    {
+        const bool wired = event.mClient && event.mClient->mObservers[0];
+        if (wired)
+            event.mClient->Notify(&event);
+        else
+            mGame->mClients->Notify(&event);
+    }
+    void PostInterfaceEvent(cInterfaceEvent& event) { mGame->mInterface->ISubject::Notify(&event); }
+    void PostMarketEvent(cMarketPlayerEvent& event)
+    {
+        if (!event.mPlayer)
+            event.mPlayer = mGame->mPlayer;
+        mGame->mPlayer->Notify(&event);
+    }
+
+    // A build finished as the player's order would have it: planned with the level's next build
+    // order and given its type's window and figures, its supply shared out while it waits (as
+    // every update does), then finished by the building itself, which tells the level
+    // MAP_EVENT_BUILDING_BUILD with the player-build flag.
+    void FinishBuilding(cBuilding* building, int type)
+    {
+        building->PlanBuild(type, mGame->mBuildCounter++, true);
+        initBuildingWnd(building, type);
+        mGame->UpdateResources();
+        building->FinishBuild();
+    }
+    // The first empty, shown plot of the ground of the type; null when the map has none.
+    cBuilding* FreePlot(int type) const
+    {
+        for (cBuilding* b : mGame->mMap->mBuildings)
+            if (b && b->mType == BUILDING_NONE && b->mState == BUILDING_STATE_GROUND && !b->mIsHidden &&
+                b->mGroundType == getBuildingGroundType(type))
+                return b;
+        return nullptr;
+    }
+
     int State() const { return mGame->mLevelState; }
     int Money() const { return mGame->GetMoney(); }
     const cTimer& LevelTimer() const { return mGame->mLevelTimer; }
@@ -214,4 +272,5 @@ protected:
     cReportCapture mReports;
     cGame* mGame = nullptr;
     int mUpdates = 0;
+    bool mOwnsFonts = false;
 };

@@ -1,5 +1,17 @@
 #include "gui/hud/goals.h"
 
+#include <cstdio>
+
+#include "engine/core/ini.h"
+#include "engine/core/translation.h"
+
+std::u16string GetMapName(int level)
+{
+    char key[32];
+    std::snprintf(key, sizeof(key), "#MAP_NAME%d", level + 1);
+    return translationGet(iniCache(), key);
+}
+
 UIGoals::UIGoals()
 {
     SetName("Goals");

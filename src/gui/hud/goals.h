@@ -4,10 +4,14 @@
 // neither draws nor takes input.
 
 #include <cstdint>
+#include <string>
 
 #include "gui/widgets/basemenu.h"
 
 class cMapTargets;
+
+// The translation of "#MAP_NAME" followed by level + 1 (the goals window and the global map).
+std::u16string GetMapName(int level);
 
 class UIGoals : public UIBaseMenu {
 public:
