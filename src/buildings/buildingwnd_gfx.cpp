@@ -109,7 +109,9 @@ void cBuildingWnd::SetNormalAnim(const cAnimation* normal, const cAnimation* bot
     mBottom.mBottom = bottom ? *bottom : cAnimation{};
     mBottom.mBottom2 = bottom2 ? *bottom2 : cAnimation{};
     mBottom.mBottom2Delta = bottom2Delta;
-    mBottom.mSize = frameSize(mBottom.mBottom);
+    // Its on-screen box is centred on its corner too, so it covers twice its picture.
+    const sPoint bottomSize = frameSize(mBottom.mBottom);
+    mBottom.mSize = sPoint{2 * bottomSize.x, 2 * bottomSize.y};
     // Listed after the window at the same point, the ground under a building must still sort
     // before it: one pixel up puts it behind on any map axes.
     mBottom.mOrigin = sPoint{0, -1};

@@ -163,6 +163,30 @@ TEST_F(MapDraw, TheGroundUnderABuildingIsDrawnBeforeTheBuilding)
     }
 }
 
+// A building's ground hangs right and down from its corner: while any part of it is in the view it
+// is drawn, also when its corner lies above and left of the view.
+TEST_F(MapDraw, TheGroundUnderABuildingShowsWhileAnyOfItIsInTheView)
+{
+    LoadLevel(LEVEL_TESTQUARTER);
+    cBuilding* b = Plot(0);
+    b->PlanBuild(1, 0, false);
+    initBuildingWnd(b, 1);
+    const cMapObject* bottom = b->mBuildingWnd->GetBottom();
+    const CSprite* picture = b->mBuildingWnd->GetBottom()->mBottom.Sprite();
+    ASSERT_NE(picture, nullptr);
+    sView view;
+    view.mW = 1024;
+    view.mH = 768;
+    for (const sPoint& into : {sPoint{picture->mWidth - 4, picture->mHeight - 4}, sPoint{4, picture->mHeight - 4},
+                               sPoint{picture->mWidth - 4, 4}}) {
+        view.mCameraX = bottom->mPos.x + into.x;
+        view.mCameraY = bottom->mPos.y + into.y;
+        EXPECT_TRUE(isOnScreen(view, bottom->mSize, bottom->mPos)) << into.x << "," << into.y;
+    }
+    view.mCameraX = bottom->mPos.x + picture->mWidth + 4;
+    EXPECT_FALSE(isOnScreen(view, bottom->mSize, bottom->mPos));
+}
+
 TEST_F(MapDraw, AnObjectLargerThanTheViewWithNoCornerInsideIsNotDrawn)
 {
     cMap& map = LoadLevel(LEVEL_TESTQUARTER);
