@@ -240,8 +240,9 @@ TEST_F(LevelResources, OnlyPlainUpgradesCountEachBuildingOnce)
     mGame->OnAdvancedUpgrade(house, 11);
     mGame->OnAdvancedUpgrade(house, 12);
     EXPECT_EQ(reached(), start + 1);
-    const int rent = getBuildingRentForUpgrade(eUpgradeService(13), 1) + getBuildingRentForUpgrade(eUpgradeService(10), 1) +
-                     getBuildingRentForUpgrade(eUpgradeService(11), 1) + getBuildingRentForUpgrade(eUpgradeService(12), 1);
+    int rent = 0;
+    for (int service : {13, 10, 11, 12})
+        rent += getBuildingRentForUpgrade(eUpgradeService(service), 1);
     EXPECT_EQ(house->mUpgradeRent, rent);
     // The power upgrade set the house's power need to its rank-1 figure.
     EXPECT_EQ(house->mResources[RANK_ENERGY_CONSUMED], getBuildingResources(1, 1)[RANK_ENERGY_CONSUMED]);
