@@ -211,6 +211,9 @@ cGame::~cGame()
     mGiftInfo = nullptr;
     delete mTargets;
     mTargets = nullptr;
+    // A window deleted between its loading stages still holds the level's description.
+    delete mMapBuilder;
+    mMapBuilder = nullptr;
     if (sGameCursor* cursor = GetGameCursor()) {
         cursor->mKind = CURSOR_NORMAL;
         cursor->mMagnifier = false;
