@@ -252,6 +252,23 @@ TEST_F(LevelResources, OnlyPlainUpgradesCountEachBuildingOnce)
     EXPECT_EQ(house->mResources[RANK_ENERGY_CONSUMED], getBuildingResources(1, 1)[RANK_ENERGY_CONSUMED]);
 }
 
+// The goal keeps an upgrade once counted, even when its building is pulled down.
+TEST_F(LevelResources, ADemolishedUpgradedHouseKeepsItsUpgradeCounted)
+{
+    Ready();
+    cBuilding* house = Houses(1)[0];
+    mGame->mTargets->SetUpgradeGoal(1, 2, 1);
+    mGame->OnAdvancedUpgrade(house, 10);
+    int required = 0;
+    int reached = 0;
+    mGame->mTargets->GetGoal(1, GOAL_KIND_UPGRADES, required, reached);
+    ASSERT_EQ(reached, 1);
+    mGame->OrderDemolish(house);
+    Step();
+    mGame->mTargets->GetGoal(1, GOAL_KIND_UPGRADES, required, reached);
+    EXPECT_EQ(reached, 1);
+}
+
 // The power building adds the row of its new rank, tells the level's observers and shows its
 // new supply.
 TEST_F(LevelResources, APowerBuildingUpgradeAddsItsRow)
