@@ -1,7 +1,6 @@
 // The developer's quick start: game.ini [test] level and mission with the current player.
 
 #include "level/level_harness.h"
-#include "shell/gamefonts.h"
 
 #include <sys/wait.h>
 
@@ -78,8 +77,6 @@ protected:
             logSetFolder(mRoot);
             platSetFakeClock(true);
             grInit(1024, 768, 32, 0);
-            // The start-up loads the fonts before it makes the quick start.
-            loadGameFonts();
             profileStore().InitPath();
             gb_PlayerList.Load();
             if (withPlayer)
