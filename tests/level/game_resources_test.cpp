@@ -8,7 +8,9 @@
 #include "level/buildingpopup.h"
 #include "level/shop.h"
 #include "map/mapsmanager.h"
+#include "level/flyingmessages.h"
 #include "level/maptargets.h"
+#include "map/fx_effects.h"
 #include "support/event_recorder.h"
 #include "tables/resourcesmanager.h"
 
@@ -287,11 +289,15 @@ TEST_F(LevelResources, APowerBuildingUpgradeAddsItsRow)
     EXPECT_EQ(heard.Last().mBuilding, mPower);
     EXPECT_EQ(heard.Last().mBuildingType, 17);
     const cBuildingMessagesQueue& queue = mGame->mMap->mMessages;
-    int waiting = 0;
+    std::vector<std::u16string> texts;
     for (int i = 0; i < MESSAGES_SLOTS_MAX; ++i)
         if (queue.GetSlot(i).mKey.mBuilding == mPower)
-            waiting = queue.GetSlot(i).mEffects.Size();
-    EXPECT_EQ(waiting, 1);
+            for (int k = 0; k < queue.GetSlot(i).mEffects.Size(); ++k)
+                texts.push_back(static_cast<const cFxFlyingCost*>(queue.GetSlot(i).mEffects.At(size_t(k)))->mText2);
+    const sFlyingLines lines =
+        composeFlyingMessage(FLYING_FIN_RESOURCE_BUILDING_UPGRADE, RESOURCE_POWER, row[RANK_ENERGY_SUPPLIED]);
+    ASSERT_EQ(lines.mCount, 2);
+    EXPECT_EQ(texts, std::vector<std::u16string>{lines.mLine2});
     mGame->UpdateResources();
     EXPECT_EQ(Sums()[2], before[RANK_ENERGY_SUPPLIED] + row[RANK_ENERGY_SUPPLIED]);
 }
