@@ -40,6 +40,7 @@
 #include "map/map.h"
 #include "map/mapbuilder.h"
 #include "map/mapsmanager.h"
+#include "shell/gamefonts.h"
 #include "player/debugflags.h"
 #include "player/playerlist.h"
 #include "player/playerprofile.h"
@@ -131,6 +132,10 @@ protected:
         sysTypedRing().Clear();
         gb_RootWnd = new UIWnd;
         CreateGameCursor();
+        // The start-up loads the fonts before any screen; the level's widgets share them.
+        mOwnsFonts = gb_MenuSmallFont == nullptr;
+        if (mOwnsFonts)
+            loadGameFonts();
     }
     void TearDown() override
     {
@@ -141,6 +146,9 @@ protected:
             gb_RootWnd = nullptr;
         }
         mGame = nullptr;
+        if (mOwnsFonts)
+            releaseGameFonts();
+        mOwnsFonts = false;
         DestroyGameCursor();
         gb_PlayerList.Clear();
         gb_PlayerList.SetCurPlayer(-1);
@@ -334,4 +342,5 @@ protected:
     cReportCapture mReports;
     cGame* mGame = nullptr;
     int mUpdates = 0;
+    bool mOwnsFonts = false;
 };
