@@ -45,7 +45,6 @@
 #include "player/playerlist.h"
 #include "player/playerprofile.h"
 #include "shell/gamecursor.h"
-#include "shell/gamefonts.h"
 #include "shell/gameinit.h"
 #include "shell/gameload.h"
 #include "support/file_text.h"
@@ -65,13 +64,10 @@ public:
         freeAnimations();
         sndDone();
         iniFreeAll();
-        if (mOwnsFonts)
-            releaseGameFonts();
         if (mOwnsScreen)
             grDone();
     }
     bool mOwnsScreen = false;
-    bool mOwnsFonts = false;
 };
 
 class LevelHarness : public ::testing::Test {
@@ -98,10 +94,6 @@ protected:
             loadGameParams(&params);
             gb_GameParams = &params;
         }
-        // The fonts the start-up loads: the level's labels make their items with them.
-        environment->mOwnsFonts = gb_MenuSmallFont == nullptr;
-        if (environment->mOwnsFonts)
-            loadGameFonts();
         // Another suite of this program may have loaded the tables already (they append).
         if (getBuildingCost(1) == 0)
             gameLoadAllStages();
