@@ -180,7 +180,9 @@ int cGame::OnKeyUp(int key, int position)
                 building = mToolTarget;
             if (building)
                 OnLeftClick(building);
-            DropTool(true);
+            // The order has dropped the tool already; a release over nothing drops it here.
+            if (IsDragHeld())
+                DropTool(true);
         } else if (IsDragTimerOver() && !mInterface->IsOverMiniMap(point)) {
             DropTool(true);
         }

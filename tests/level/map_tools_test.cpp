@@ -210,6 +210,27 @@ TEST_F(MapTools, PressesWhileAToolIsHeld)
     EXPECT_EQ(sounds.Count("object_cancel"), 1u);
 }
 
+// A release over no building drops the tool with its sound; one that gives an order drops it
+// silently, the order's own sound telling what happened.
+TEST_F(MapTools, ReleasingATool)
+{
+    TakeTool(IE_DEMOLISH_START);
+    mGame->OnMouseMove(0, uiPackPoint(3, 5));
+    cSoundRecorder sounds;
+    KeyUp(UI_KEY_LBUTTON, 3, 5);
+    EXPECT_TRUE(Held(sCursorDrag::DRAG_NONE));
+    EXPECT_EQ(sounds.Count("object_cancel"), 1u);
+    cBuilding* house = House();
+    ASSERT_NE(house, nullptr);
+    TakeTool(IE_DEMOLISH_START);
+    sounds.Clear();
+    ReleaseOver(house);
+    EXPECT_TRUE(Held(sCursorDrag::DRAG_NONE));
+    EXPECT_EQ(sounds.Count("object_cancel"), 0u);
+    EXPECT_EQ(sounds.Count("task_activated"), 1u);
+    EXPECT_EQ(house->mState, BUILDING_STATE_DEMOLISHED);
+}
+
 // A cancel id within the drag's 200 ms is the same click again; after them it drops the tool.
 TEST_F(MapTools, CancelIdsDropOnlyOnceTheDragTimerRanOut)
 {
