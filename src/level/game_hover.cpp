@@ -8,6 +8,7 @@
 #include "buildings/client.h"
 #include "engine/core/report.h"
 #include "gui/hud/hud.h"
+#include "gui/hud/giftinfo.h"
 #include "gui/hud/serviceupgradeinfo.h"
 #include "level/levelsounds.h"
 #include "map/map.h"
@@ -115,10 +116,14 @@ void cGame::HoverTool(cBuilding* building, const sPoint& point)
         const int service = building->GetNextUpgradeLevel();
         if (service != 0) {
             if (mServiceUpgradeInfo)
-                mServiceUpgradeInfo->mIsShown = 1;
+                mServiceUpgradeInfo->Show(GetServiceManager().GetServiceCost(building->mType, service).mCost, at);
             mTutorial.OnUpgradeInfo(building);
             ShowResourcePreview(building, service - 9, kBothResources);
         }
+    } else if (tool == sCursorDrag::DRAG_GIFT) {
+        // The label shows the tenant's hearts while the gift tool aims at the building.
+        if (mGiftInfo && (!mGiftInfo->mIsShown || mGiftInfo->mBuilding != building))
+            mGiftInfo->Show(building, at);
     } else if (tool == sCursorDrag::DRAG_POWER || tool == sCursorDrag::DRAG_WATER) {
         const int resource = tool == sCursorDrag::DRAG_POWER ? RESOURCE_POWER : RESOURCE_WATER;
         const int service = building->GetNextResourceUpgrade(resource);
@@ -150,6 +155,8 @@ void cGame::ClearHover(const sPoint& point)
         mMap->SelectBuilding(nullptr);
     if (mServiceUpgradeInfo)
         mServiceUpgradeInfo->mIsShown = 0;
+    if (mGiftInfo)
+        mGiftInfo->mIsShown = 0;
     if (!mToolTarget)
         return;
     if (mToolTarget->mBuildingWnd)
