@@ -41,6 +41,7 @@
 #include "player/playerlist.h"
 #include "player/playerprofile.h"
 #include "shell/gamecursor.h"
+#include "shell/gamefonts.h"
 #include "shell/gameinit.h"
 #include "shell/gameload.h"
 #include "support/file_text.h"
@@ -118,6 +119,10 @@ protected:
         gb_PlayerList.Load();
         ReloadDebugFlags();
         sysTypedRing().Clear();
+        // the program's fonts, loaded at start-up: the level's labels are built with them
+        mOwnsFonts = gb_MenuSmallFont == nullptr;
+        if (mOwnsFonts)
+            loadGameFonts();
         gb_RootWnd = new UIWnd;
         CreateGameCursor();
     }
@@ -131,6 +136,8 @@ protected:
         }
         mGame = nullptr;
         DestroyGameCursor();
+        if (mOwnsFonts)
+            releaseGameFonts();
         gb_PlayerList.Clear();
         gb_PlayerList.SetCurPlayer(-1);
         FreeDebugFlags();
@@ -261,6 +268,7 @@ protected:
 
     std::string mRoot;
     std::optional<cScopedEnv> mXdg;
+    bool mOwnsFonts = false;
     cReportCapture mReports;
     cGame* mGame = nullptr;
     int mUpdates = 0;
