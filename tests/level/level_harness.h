@@ -42,7 +42,6 @@
 #include "player/playerlist.h"
 #include "player/playerprofile.h"
 #include "shell/gamecursor.h"
-#include "shell/gamefonts.h"
 #include "shell/gameinit.h"
 #include "shell/gameload.h"
 #include "support/file_text.h"
@@ -120,10 +119,6 @@ protected:
         gb_PlayerList.Load();
         ReloadDebugFlags();
         sysTypedRing().Clear();
-        // the program's fonts, loaded at start-up: the level's labels are built with them
-        mOwnsFonts = gb_MenuSmallFont == nullptr;
-        if (mOwnsFonts)
-            loadGameFonts();
         gb_RootWnd = new UIWnd;
         CreateGameCursor();
         // The start-up loads the fonts before any screen; the level's widgets share them.
@@ -144,8 +139,6 @@ protected:
             releaseGameFonts();
         mOwnsFonts = false;
         DestroyGameCursor();
-        if (mOwnsFonts)
-            releaseGameFonts();
         gb_PlayerList.Clear();
         gb_PlayerList.SetCurPlayer(-1);
         FreeDebugFlags();
@@ -276,7 +269,6 @@ protected:
 
     std::string mRoot;
     std::optional<cScopedEnv> mXdg;
-    bool mOwnsFonts = false;
     cReportCapture mReports;
     cGame* mGame = nullptr;
     int mUpdates = 0;

@@ -77,8 +77,6 @@ protected:
             logSetFolder(mRoot);
             platSetFakeClock(true);
             grInit(1024, 768, 32, 0);
-            // as the start-up does before any quick start
-            loadGameFonts();
             profileStore().InitPath();
             gb_PlayerList.Load();
             if (withPlayer)
