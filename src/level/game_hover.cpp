@@ -7,8 +7,8 @@
 #include "buildings/building.h"
 #include "buildings/client.h"
 #include "engine/core/report.h"
-#include "gui/hud/hud.h"
 #include "gui/hud/giftinfo.h"
+#include "gui/hud/hud.h"
 #include "gui/hud/serviceupgradeinfo.h"
 #include "level/levelsounds.h"
 #include "map/map.h"
@@ -87,6 +87,7 @@ bool cGame::PickToolTarget(const sPoint& point, cBuilding*& building)
 
 void cGame::HoverTool(cBuilding* building, const sPoint& point)
 {
+    const bool newTarget = mToolTarget != building;
     if (mToolTarget && mToolTarget != building && mToolTarget->mBuildingWnd)
         mToolTarget->SetHover(false);
     mToolTarget = building;
@@ -116,13 +117,13 @@ void cGame::HoverTool(cBuilding* building, const sPoint& point)
         const int service = building->GetNextUpgradeLevel();
         if (service != 0) {
             if (mServiceUpgradeInfo)
-                mServiceUpgradeInfo->Show(GetServiceManager().GetServiceCost(building->mType, service).mCost, at);
+                mServiceUpgradeInfo->Show(getServiceCost(building->mType, service), at);
             mTutorial.OnUpgradeInfo(building);
             ShowResourcePreview(building, service - 9, kBothResources);
         }
     } else if (tool == sCursorDrag::DRAG_GIFT) {
-        // The label shows the tenant's hearts while the gift tool aims at the building.
-        if (mGiftInfo && (!mGiftInfo->mIsShown || mGiftInfo->mBuilding != building))
+        // each showing fades in again, so only a newly reached tenant is shown
+        if (mGiftInfo && (newTarget || !mGiftInfo->mIsShown))
             mGiftInfo->Show(building, at);
     } else if (tool == sCursorDrag::DRAG_POWER || tool == sCursorDrag::DRAG_WATER) {
         const int resource = tool == sCursorDrag::DRAG_POWER ? RESOURCE_POWER : RESOURCE_WATER;

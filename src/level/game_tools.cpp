@@ -11,6 +11,7 @@
 #include "engine/snd/sound.h"
 #include "framework/events.h"
 #include "framework/interfaceevents.h"
+#include "gui/hud/giftinfo.h"
 #include "gui/hud/goals.h"
 #include "gui/hud/hud.h"
 #include "gui/hud/giftinfo.h"
