@@ -27,8 +27,11 @@ std::vector<std::string> screenFiles(cDataCheck& dc) {
 }
 
 // The interior finds its scroll bar by the name cut to 15 characters, as every widget lookup does.
+// So do the goals window's reached sign and the statistics window's buildings total.
 bool isCutNameLookedUp(const std::string& file, const std::string& name) {
-    return file == "data/popup/popup.ini" && name == "InteriorProgress";
+    return (file == "data/popup/popup.ini" && name == "InteriorProgress") ||
+           (file == "data/interface/goals.ini" && name == "GoalSignComplete") ||
+           (file == "data/menu/statistics.ini" && name == "BuildingTotalNum");
 }
 }  // namespace
 

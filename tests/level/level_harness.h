@@ -24,6 +24,7 @@
 #include "engine/core/profile.h"
 #include "engine/core/random.h"
 #include "engine/gfx/display.h"
+#include "engine/gfx/font.h"
 #include "engine/platform/plat.h"
 #include "engine/snd/snd.h"
 #include "engine/sys/typedring.h"
@@ -39,6 +40,7 @@
 #include "player/playerlist.h"
 #include "player/playerprofile.h"
 #include "shell/gamecursor.h"
+#include "shell/gamefonts.h"
 #include "shell/gameinit.h"
 #include "shell/gameload.h"
 #include "support/file_text.h"
@@ -118,6 +120,10 @@ protected:
         sysTypedRing().Clear();
         gb_RootWnd = new UIWnd;
         CreateGameCursor();
+        // The menus' default font, as the start-up loads it (menu tests of this program free theirs).
+        mOwnsMenuFont = gb_MenuSmallFont == nullptr;
+        if (mOwnsMenuFont)
+            gb_MenuSmallFont = grLoadFont("data/font/menuSmall.tga");
     }
     void TearDown() override
     {
@@ -129,6 +135,10 @@ protected:
         }
         mGame = nullptr;
         DestroyGameCursor();
+        if (mOwnsMenuFont) {
+            grReleaseFont(gb_MenuSmallFont);
+            gb_MenuSmallFont = nullptr;
+        }
         gb_PlayerList.Clear();
         gb_PlayerList.SetCurPlayer(-1);
         FreeDebugFlags();
@@ -213,5 +223,6 @@ protected:
     std::optional<cScopedEnv> mXdg;
     cReportCapture mReports;
     cGame* mGame = nullptr;
+    bool mOwnsMenuFont = false;
     int mUpdates = 0;
 };
