@@ -228,7 +228,7 @@ UIWnd* UIWnd::AddChild(UIWnd* child)
 {
     if (!child)
         return nullptr;
-    ASSERT(ChildCount() < UI_CHILDREN_MAX);
+    CHECK_TEXT(ChildCount() < mChildrenMax, "ChildCount() < UI_CHILDREN_MAX");
     mChildren.push_back(child);
     mFocus = ChildCount() - 1;
     child->mParent = this;

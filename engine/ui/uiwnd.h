@@ -111,6 +111,7 @@ public:
     CSprite* mSprites[UI_SPRITES] = {};
     CGraphFont* mFont = nullptr;
     int mElapsed = 0;
+    int mChildrenMax = UI_CHILDREN_MAX; // a window documenting more children raises its own
     char mSndNormalActive[UI_SOUND_NAME_SIZE] = {};
     char mSndActivePress[UI_SOUND_NAME_SIZE] = {};
     bool mHidden = false;

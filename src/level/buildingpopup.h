@@ -39,6 +39,7 @@ public:
     bool mIsOpen = false;
     int mFlyState = FLY_NONE;
     int mMode = 0;
+    int mItemsCount = 0;
 
 private:
     cPlayer* mPlayer;

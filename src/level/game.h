@@ -23,7 +23,14 @@
 
 class CSoundDX;
 class cBuilding;
+class cCar;
 class cClient;
+class cClientEvent;
+class cFxEvent;
+class cInterfaceEvent;
+class cMapEvent;
+class cMarketPlayer;
+class cMarketPlayerEvent;
 class cClientsSet;
 class cFallingCaption;
 class cInterface;
@@ -60,6 +67,9 @@ constexpr int GAME_ORDER_PERIOD_RESTORED = 2000;
 constexpr int GAME_MONEY_CHEAT_SMALL = 10000;
 constexpr int GAME_MONEY_CHEAT_BIG = 100000;
 constexpr int GAME_BUILDING_TIP_NONE = -1;
+// A HUD button's refusals rise from above its top, queued under their own key.
+constexpr int GAME_REFUSAL_RISE = 30;
+constexpr int GAME_REFUSAL_KEY = 21;
 // The time bar's place, where its water ripples rise.
 constexpr int GAME_TIME_BAR_X = 947;
 constexpr int GAME_TIME_BAR_Y = 693;
@@ -68,6 +78,9 @@ constexpr float GAME_RIPPLE_LATE = 0.9f;
 constexpr int GAME_RIPPLE_PERIOD = 5000;
 constexpr float GAME_TUTORIAL_TIME_SHARE = 0.15f;
 constexpr int GAME_PULSE_LEAD_MS = 50;
+// In this tutorial step an upgrade the player cannot afford is free.
+constexpr int GAME_TUTORIAL_FREE_UPGRADE_STEP = 41;
+constexpr int GAME_POWER_BUILDING = 17; // the water building follows
 
 // What the time bar shows for the level timer: the share used, the blink past the threshold, and
 // the pulse in the last 50 ms before one of the three blink points.
@@ -79,6 +92,14 @@ struct sTimeBarSignals {
 sTimeBarSignals timeBarSignals(int elapsed, int period, float threshold, const float (&points)[3]);
 // The time bar's water ripples added since the program started.
 int getTimeBarRipples();
+
+// The program-wide layout tuning: while it is on, an arrow key in a level moves the selected
+// layout integer by one step.
+struct sLayoutTuning {
+    bool mIsOn = false;
+    int mParam = 0;
+};
+sLayoutTuning& layoutTuning();
 
 // The level's building tip: shown for one building at its point.
 struct sBuildingTip {
@@ -122,8 +143,47 @@ public:
     // Every change of the pause flag goes through here, so the building windows pause with it.
     void SetPaused(bool paused);
 
-    // Events: handled by the level's event table; never consumed.
+    // Events (game_events.cpp): one table per event class; never consumed.
     bool OnEvent(cEvent* event) override;
+    void OnMapEvent(cMapEvent* event);
+    void OnClientEvent(cClientEvent* event);
+    void OnInterfaceEvent(cInterfaceEvent* event);
+    void OnMarketPlayerEvent(cMarketPlayerEvent* event);
+    void OnFxEvent(cFxEvent* event);
+    // The one gate of the sounds that wait for the intro.
+    bool IsIntroOver() const;
+    void OnBuildingUpgraded(cBuilding* building, int action);
+    void OnBuildingFinished(cBuilding* building, bool byPlayer);
+    void OnDemolishCarArrive(cBuilding* building, int time);
+    void OnObstacleRemoverStart(int obstacle);
+    void OnCarBeep(const cCar* car);
+    void OnHiddenPlaceAppear(cBuilding* building, bool shown);
+    void OnUpgradeWish(cBuilding* building, bool asked);
+    void OnResourceWish(cBuilding* building, int resource, bool asked);
+    void OnResourceSums(int change, bool rise);
+    void ShowRefusalsAtPoint(int mask, const sPoint& point);
+
+    // Resources, unique buildings and money (game_resources.cpp, game_unique.cpp, game_money.cpp,
+    // game_hidden.cpp).
+    void UpdateResources();
+    void DistributeResources(int needPower, int needWater, int supplyPower, int supplyWater);
+    void ApplyUniqueBuilding(cBuilding* building, int type, bool on, bool withMessage);
+    void OnBuildingBuilt(cBuilding* building);
+    void OnBuildingBought(cBuilding* building, cMarketPlayer* buyer);
+    void OnAdvancedUpgrade(cBuilding* building, int service);
+    void UpdateHiddenPlaces(int dt);
+    // One candidate of the distribution whose supply flags changed.
+    void OnSupplyChanged(cBuilding* building);
+    bool IsWaitingForSupply(const cBuilding* building) const;
+    void JoinWaitingForSupply(cBuilding* building);
+    void LeaveWaitingForSupply(const cBuilding* building);
+    // The level 0..3 of the building's plain upgrade.
+    static int GetPlainLevel(const cBuilding* building);
+    // The player's services grow by [services] servicesIncreaseOnWarehouse at the warehouse level.
+    void AddWarehouseServices(int level);
+    void UpgradeUniqueBuilding(cBuilding* building, int level);
+    // The tutorial's build hint waits for this money.
+    bool IsBuildHintDue(int money) const;
 
     // Support routines (game_support.cpp).
     void ConnectObservers();
@@ -139,7 +199,7 @@ public:
     void OnRentReady(cBuilding* building, cClient* client, int wait);
     void OnRentOfferOver(cBuilding* building);
     // False (reported, nothing changed) when the owner's money is below the price.
-    bool PayForBuilding(cBuilding* building, cPlayer* owner, int price);
+    bool PayForBuilding(cBuilding* building, cMarketPlayer* owner, int price);
     void OnPlayerMoney(int money);
     void InitTutorialFlag();
     void OnPopUpOpened();
@@ -189,6 +249,58 @@ public:
     void FlyCoin(const sPoint& start, const sPoint& end);
     // A new level-targets record, cleared and filled for the mission.
     static cMapTargets* CreateTargets(int level, int mission, int mode);
+
+    // Tools, the hover, the order checks and the orders on buildings (game_tools.cpp,
+    // game_hover.cpp, game_checks.cpp, game_orders.cpp, game_payments.cpp).
+    void SelectTool(int tool);
+    void DropTool(bool withSound);
+    void CheckToolStillAllowed();
+    void SetToolSign(int tool, cBuilding* building, bool allowed, bool highlight);
+    void OnMapHover(const sPoint& point);
+    void StartBuildingDrag(int type);
+    void SendResourcePreview(int type);
+    void SendToolDroppedNotice();
+    void ForwardButtonDown(int key, int position);
+    void ForwardKeyDown(int key, int position);
+    // The drag's 200 ms have run out since the tool or building was taken.
+    bool IsDragTimerOver() const;
+    // A cancel id: drops the held tool once the drag's 200 ms are over, else acts as its start.
+    void CancelTool(int tool);
+    void CancelBuildingDrag(int type);
+    bool CanRepair(const cBuilding* building) const;
+    bool CanDemolish(const cBuilding* building, bool& own) const;
+    bool CanGift(const cBuilding* building) const;
+    bool CanUpgrade(const cBuilding* building, bool& moneyOk, bool& carsOk, bool force) const;
+    bool CanUpgradeResource(const cBuilding* building, int resource, bool& moneyOk, bool& resourceOk, bool& carsOk,
+                            bool force) const;
+    bool CanServiceUpgrade(const cBuilding* building, bool& moneyOk, bool& powerOk, bool& waterOk, bool& carsOk,
+                           bool& hasNext) const;
+    bool CanBuild(int type, const cBuilding* building, int cost, bool typeAllowed) const;
+    void OnBuildingButton(bool click, cBuilding* building);
+    void OnLeftClick(cBuilding* building);
+    void OrderBuild(cPlayer* player, cBuilding* building, int type);
+    void OrderDemolish(cBuilding* building);
+    void StartDemolition(cBuilding* building);
+    void OnBuildingDemolished(cBuilding* building);
+    void OrderRepair(cBuilding* building);
+    void OrderUpgrade(cBuilding* building);
+    void OrderResourceUpgrade(int resource, cBuilding* building);
+    void OrderGift(cBuilding* building);
+    void OrderObstacleRemoval(int obstacle);
+    void UpgradeResourceBuilding(int resource, int rank);
+    void OnServiceCarArrive(cBuilding* building, cCar* car, int action);
+    void OnClientRent(cBuilding* building, cClient* client);
+    void OnClientLeft(cBuilding* building);
+    void TakeClientPayment(cBuilding* building);
+    void OpenShop();
+    void OpenRentPopUp(cBuilding* building);
+    void OpenBuildingPopUp(cBuilding* building, const sPoint& point);
+    void ShowRefusalsAtBuilding(cBuilding* building, bool moneyOk, bool powerOk, bool waterOk, bool carsOk,
+                                bool available);
+    // The provider slot whose car brings a power or water upgrade service.
+    static int GetResourceUpgradeSlot(int service);
+    // The centre of the HUD's money counter, where coins fly.
+    sPoint GetMoneyCounterPoint() const;
 
     // Set by CreateGame.
     void SetMission(int mission) { mMission = mission; }
@@ -248,6 +360,10 @@ public:
     sBuildingTip mBuildingTip;
     int mResourceMaximum[2] = {};
     bool mIsLoadFailed = false;
+    // The hover of the held tool or building: it holds over a building, and whether the point
+    // is over the HUD.
+    bool mIsHoverHeld = false;
+    bool mIsOverHud = false;
 
 private:
     // Loading stages.
@@ -269,8 +385,21 @@ private:
     void UpdateWinding();
     void AddTimeBarRipple();
 
+    // Tools and orders.
+    void HoverObstacle(const sPoint& point, int obstacle);
+    bool PickToolTarget(const sPoint& point, cBuilding*& building);
+    void HoverTool(cBuilding* building, const sPoint& point);
+    void HoverBuildingDrag(cBuilding* building);
+    void ClearHover(const sPoint& point);
+    void ClickOwnBuilding(cBuilding* building);
+    void ClickForeignBuilding(cBuilding* building);
+    void ClickWithTool(cBuilding* building);
+    void SendCar(int slot, int action, int service, cBuilding* building);
+    bool CoversResources(int powerDemand, int waterDemand) const;
+
     // Input helpers.
     bool DeveloperWord();
+    void TuneLayout(int key);
     void ForwardKey(int key, int position);
     sPoint ReleasePoint(int position) const;
     bool IsDragHeld() const;

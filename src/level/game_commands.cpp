@@ -7,6 +7,8 @@
 
 #include "engine/core/report.h"
 #include "gui/hud/goals.h"
+#include "gui/menus/gamemenu.h"
+#include "gui/widgets/screenroot.h"
 #include "shell/gamecursor.h"
 
 int cGame::OnCommand(UIWnd* wnd)
@@ -23,7 +25,13 @@ int cGame::OnCommand(UIWnd* wnd)
 int cGame::OnCommandName(const char* name)
 {
     if (!strcasecmp(name, "Menu") || !strcasecmp(name, "escape")) {
-        // The game menu opens here once it exists; until then the level goes on.
+        SetPaused(true);
+        mIsDrawn = false;
+        ShowGameCursor(false);
+        if (sGameCursor* cursor = GetGameCursor())
+            cursor->mKind = CURSOR_NORMAL;
+        if (gb_RootWnd)
+            gb_RootWnd->AddChild(CreateGameMenu(mLevel, mMission));
         return 1;
     }
     if (!strcasecmp(name, "GoalButton") || !strcasecmp(name, "GoalButton2")) {

@@ -190,6 +190,7 @@ void cGame::LoadEverythingElse()
     SetStartMoney();
 
     ComputeResourceMaximum(level, mission);
+    UpdateResources();
     mPlayer->NotifyState();
     mPlayer->OnMoneyChanged();
     mMap->SetCamera({mMapBuilder->mCameraX, mMapBuilder->mCameraY});

@@ -2,7 +2,9 @@
 
 #include "level/game.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "buildings/buildfactory.h"
 #include "buildings/building.h"
@@ -11,6 +13,7 @@
 #include "framework/events.h"
 #include "framework/interfaceevents.h"
 #include "framework/mapevents.h"
+#include "framework/types.h"
 #include "map/map.h"
 #include "map/mapsmanager.h"
 #include "player/debugflags.h"
@@ -191,4 +194,98 @@ bool cGame::IsUniqueGround(int ground)
         if (getBuildingGroundType(type) == ground)
             return true;
     return false;
+}
+
+namespace {
+
+// Power and water buildings count only while they stand: running, working, broken or waiting
+// for their repair.
+bool countsForResources(const cBuilding& building)
+{
+    if (building.mType == BUILDING_NONE)
+        return false;
+    if (!isBuildingService(building.mType))
+        return building.mState != BUILDING_STATE_GROUND;
+    return building.mState == BUILDING_STATE_NORMAL || building.mState == BUILDING_STATE_WORKING ||
+           building.NeedsRepair();
+}
+
+struct sSupplyCandidate {
+    cBuilding* mBuilding;
+    bool mIsChanged;
+};
+
+// Serves the candidates in their order; the need is taken even from one left without, so once
+// the supply runs short every later one goes without.
+void shareResource(std::vector<sSupplyCandidate>& candidates, int resource, int supply)
+{
+    int remaining = supply;
+    for (sSupplyCandidate& candidate : candidates) {
+        cBuilding& building = *candidate.mBuilding;
+        const int need = building.mResources[resource];
+        const bool supplied = remaining >= need;
+        unsigned char& flag = resource == RESOURCE_POWER ? building.mHasPower : building.mHasWater;
+        if (bool(flag) != supplied) {
+            flag = supplied ? 1 : 0;
+            candidate.mIsChanged = true;
+        }
+        remaining -= need;
+    }
+}
+
+} // namespace
+
+void cGame::UpdateResources()
+{
+    if (!(CHECK_TEXT(mMap != 0, "mMap != 0") & CHECK_TEXT(mPlayer != 0, "mPlayer != 0")))
+        return;
+    int sums[cMarketPlayer::RESOURCES_SIZE] = {};
+    for (const cBuilding* building : mMap->mBuildings)
+        if (building && countsForResources(*building))
+            for (int i = 0; i < cMarketPlayer::RESOURCES_SIZE; ++i)
+                sums[i] += building->mResources[i];
+    mPlayer->SetResources(sums);
+    DistributeResources(sums[RANK_ENERGY_CONSUMED], sums[RANK_WATER_CONSUMED], sums[RANK_ENERGY_SUPPLIED],
+                        sums[RANK_WATER_SUPPLIED]);
+}
+
+// The earliest built are served first; equal build orders keep the map's order, so one seed
+// gives one outcome.
+void cGame::DistributeResources(int needPower, int needWater, int supplyPower, int supplyWater)
+{
+    (void)needPower;
+    (void)needWater;
+    std::vector<sSupplyCandidate> candidates;
+    for (cBuilding* building : mMap->mBuildings)
+        if (building && building->mType != BUILDING_NONE && !isBuildingService(building->mType) &&
+            building->mState != BUILDING_STATE_GROUND)
+            candidates.push_back({building, false});
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const sSupplyCandidate& a, const sSupplyCandidate& b) {
+                         return CompareBuildOrder(a.mBuilding, b.mBuilding);
+                     });
+    shareResource(candidates, RESOURCE_POWER, supplyPower);
+    shareResource(candidates, RESOURCE_WATER, supplyWater);
+    for (const sSupplyCandidate& candidate : candidates)
+        if (candidate.mIsChanged)
+            OnSupplyChanged(candidate.mBuilding);
+}
+
+void cGame::OnSupplyChanged(cBuilding* building)
+{
+    const bool supplied = building->HasResources();
+    if (isBuildingUnique(building->mType)) {
+        const bool standing =
+            building->mState != BUILDING_STATE_CONSTRUCTION && building->mState != BUILDING_STATE_PLANNED;
+        ApplyUniqueBuilding(building, building->mType, supplied && standing, false);
+    }
+    if (supplied) {
+        if (IsWaitingForSupply(building) && !building->NeedsRepair()) {
+            AddOrder(building);
+            LeaveWaitingForSupply(building);
+        }
+    } else if (!building->NeedsRepair() && mOrders.IsListed(building)) {
+        RemoveOrder(building);
+        JoinWaitingForSupply(building);
+    }
 }

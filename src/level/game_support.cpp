@@ -253,7 +253,7 @@ void cGame::OnRentOfferOver(cBuilding* building)
 
 // A payment below the price is refused: spending never goes below 0, so it would buy the plot
 // cheap.
-bool cGame::PayForBuilding(cBuilding* building, cPlayer* owner, int price)
+bool cGame::PayForBuilding(cBuilding* building, cMarketPlayer* owner, int price)
 {
     if (!(ASSERT(building != 0) & ASSERT(owner != 0)))
         return false;
@@ -272,6 +272,8 @@ void cGame::OnPlayerMoney(int money)
     CHECK_TEXT(money >= 0, "playerMoney >= 0");
     if (mTargets)
         mTargets->OnMoneyChanged(money);
+    if (IsBuildHintDue(money))
+        mTutorial.ShowBuildHint();
 }
 
 void cGame::InitTutorialFlag()

@@ -28,6 +28,7 @@
 #include "player/debugflags.h"
 #include "shell/gamecursor.h"
 #include "shell/gamefonts.h"
+#include "shell/toolcursors.h"
 #include "tables/balance.h"
 #include "tables/upgradesmanager.h"
 
@@ -136,6 +137,7 @@ void cGame::UpdateInactiveMap(int dt)
 void cGame::UpdateTutorialStep(int dt)
 {
     mFade.Update(dt);
+    UpdateResources();
     mGiftInfo->Update(dt);
     mServiceUpgradeInfo->Update(dt);
     mMapArrows.Update(dt);
@@ -154,7 +156,8 @@ void cGame::UpdateMajorityIncome(int dt)
         return;
     if (mIncomeTimer.Update(dt)) {
         mPlayer->AddMoney(getUpgradeParam(15, mMajorityLevel, 0));
-        mIncomeTimer.mElapsed = 0;
+        // From 0 at once: a fired timer would spend the next update stopping.
+        mIncomeTimer.Start(mIncomeTimer.mPeriod, false);
     }
 }
 
@@ -173,6 +176,7 @@ void cGame::UpdatePlaying(int dt)
 {
     mMap->ScrollByMouse(cursorPoint());
     mFade.Update(dt);
+    UpdateResources();
     StartHiddenPlacesOnce();
     CheckGoals();
     UpdateMajorityIncome(dt);
@@ -182,13 +186,16 @@ void cGame::UpdatePlaying(int dt)
         mClients->UpdateClients(dt);
         mClients->UpdateCandidates(dt);
     }
-    if (mLevelState == LEVEL_STATE_PLAYING)
+    if (mLevelState == LEVEL_STATE_PLAYING) {
+        UpdateHiddenPlaces(dt);
         mBrokenQueue.Update(dt);
+    }
     mServiceUpgradeInfo->Update(dt);
     UpdateTimeBar(dt);
     mInterface->UpdateMiniMapCursor(cursorPoint());
     mGoalString->Update(dt);
     mResultTimer.Update(dt);
+    CheckToolStillAllowed();
     UpdateIdle(dt);
     mMapArrows.Update(dt);
     UpdateWinding();
@@ -201,7 +208,7 @@ void cGame::UpdateIdle(int dt)
     const int result = mIdleManager.Update(dt);
     if (result == 1 && mLevelState == LEVEL_STATE_PLAYING) {
         const int r = rndNext15() * 100 / 32768;
-        if (r <= GetBalanceInt("obstacle", "thunderProbability"))
+        if (r <= gb_ThunderProbability)
             mMap->StartRain();
         else
             mIdleManager.IdleTimer().Start(mIdleManager.IdleTimer().mPeriod, false);
@@ -286,6 +293,7 @@ void cGame::EndLevel(bool won)
     mOrders.mIsPaused = true;
     mTutorial.HideStep();
     mTutorial.Disable();
+    DropTool(false);
 }
 
 int cGame::Draw()

@@ -18,6 +18,13 @@ public:
     bool IsEnabled() const { return mIsEnabled; }
     bool IsThunder() const { return mIsThunder; }
     cTimer& IdleTimer() { return mIdleTimer; }
+    // After a rain: the idle period runs again from 0 and the last result is forgotten.
+    void RestartIdlePeriod()
+    {
+        mIdleTimer.Start(mIdleTimer.mPeriod, false);
+        mState = 0;
+    }
+    int GetState() const { return mState; }
     const cTimer& TimeoutTimer() const { return mTimeoutTimer; }
     // Whole seconds of the idle timer, for the developer's overlay.
     int GetIdleSeconds() const { return mIdleTimer.mElapsed / 1000; }

@@ -9,6 +9,7 @@
 class cBuilding;
 class cGame;
 class cInterface;
+class cMapTargets;
 class UIWnd;
 
 constexpr int TUTORIAL_STEPS = 81;
@@ -34,6 +35,13 @@ public:
     // Gates.
     bool AllowBuildingTip(const cBuilding*) const { return true; }
     bool AllowGoals() const { return true; }
+    bool CanBuild() const { return true; }
+    bool CanDemolish() const { return true; }
+    bool CanUseBuildingButton() const { return true; }
+    bool CanUseBuildingAt(const cBuilding*) const { return true; }
+    bool CanUseBuildingType(int) const { return true; }
+    // A building dragged from the panel; false refuses the drag.
+    bool OnBuildingDrag(int) { return true; }
     // What the clients ask of it.
     bool IsAskUpgradeBlocked() const { return false; }
     bool IsAskResourceBlocked() const { return false; }
@@ -43,6 +51,26 @@ public:
     void OnLevelStart() {}
     void OnTimeBar() {}
     void OnBuildingsBuilt(int) {}
+    void OnToolSelected(int) {}
+    void OnUpgradeInfo(const cBuilding*) {}
+    void OnOrderGift() {}
+    void OnOrderUpgrade(const cBuilding*) {}
+    void OnOrderRepair(const cBuilding*) {}
+    void OnBuildingButton(const cBuilding*) {}
+    void OnBuildingButtonB(const cBuilding*) {}
+    void OnTakePayment() {}
+    void OnShopOpened() {}
+    void OnClientRent(int) {}
+    // The building the current step points at; none with tips off.
+    const cBuilding* GetTarget() const { return nullptr; }
+    void OnBuildingBought(int) {}
+    void OnAdvancedUpgrade(int) {}
+    void OnUniqueBuilding(cBuilding*, const sPoint&) {}
+    void OnClientEvent(const cMapTargets*, cBuilding*, const sPoint&) {}
+    void OnShopItemPicked(int) {}
+    void ShowBuildHint() {}
+    // About a place that appeared: 0 littered, 1 clean, 2 leave it.
+    int OnMapEvent(int, int) { return 2; }
 
     int GetLevel() const { return mLevel; }
     int GetMission() const { return mMission; }

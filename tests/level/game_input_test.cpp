@@ -8,6 +8,7 @@
 
 #include "framework/interfaceevents.h"
 #include "map/weather.h"
+#include "shell/gamefonts.h"
 #include "support/event_recorder.h"
 
 namespace {
@@ -24,10 +25,18 @@ protected:
     }
 };
 
+// Escape is the level's own: it pauses the level under the game menu.
 TEST_F(LevelInput, EscapeReturnsOne)
 {
+    const bool ownsFonts = gb_MenuSmallFont == nullptr;
+    if (ownsFonts)
+        loadGameFonts();
     EXPECT_EQ(KeyDown(GAME_KEY_ESCAPE), 1);
-    EXPECT_FALSE(mGame->mIsPaused);
+    EXPECT_TRUE(mGame->mIsPaused);
+    CloseAllMenus();
+    uiFlushDeleted();
+    if (ownsFonts)
+        releaseGameFonts();
 }
 
 // Each word acts on the key down after it, and only once.

@@ -31,6 +31,8 @@
 #include "engine/ui/uidelete.h"
 #include "engine/ui/uiwnd.h"
 #include "framework/animationmanager.h"
+#include "framework/events.h"
+#include "gui/hud/hud.h"
 #include "gui/widgets/screenroot.h"
 #include "level/game.h"
 #include "map/map.h"
@@ -213,6 +215,54 @@ protected:
         return mGame->Notify(&child);
     }
     static void SetFlag(int flag, bool on) { gb_DebugFlags[flag] = on ? 1 : 0; }
+
+    // Events offered to the loaded level as their senders offer them: a building's own events
+    // through the building (the map's observers sit in it), the map's through the map, a client's
+    // through the client (or the clients set for a client nobody wired), the HUD's through the
+    // HUD and the player's through the player.
+    void PostMapEvent(cMapEvent& event)
+    {
+        if (event.mBuilding)
+            event.mBuilding->Notify(&event);
+        else
+            mGame->mMap->ISubject::Notify(&event);
+    }
+    void PostClientEvent(cClientEvent& event)
+    {
+        const bool wired = event.mClient && event.mClient->mObservers[0];
+        if (wired)
+            event.mClient->Notify(&event);
+        else
+            mGame->mClients->Notify(&event);
+    }
+    void PostInterfaceEvent(cInterfaceEvent& event) { mGame->mInterface->ISubject::Notify(&event); }
+    void PostMarketEvent(cMarketPlayerEvent& event)
+    {
+        if (!event.mPlayer)
+            event.mPlayer = mGame->mPlayer;
+        mGame->mPlayer->Notify(&event);
+    }
+
+    // A build finished as the player's order would have it: planned with the level's next build
+    // order and given its type's window and figures, its supply shared out while it waits (as
+    // every update does), then finished by the building itself, which tells the level
+    // MAP_EVENT_BUILDING_BUILD with the player-build flag.
+    void FinishBuilding(cBuilding* building, int type)
+    {
+        building->PlanBuild(type, mGame->mBuildCounter++, true);
+        initBuildingWnd(building, type);
+        mGame->UpdateResources();
+        building->FinishBuild();
+    }
+    // The first empty, shown plot of the ground of the type; null when the map has none.
+    cBuilding* FreePlot(int type) const
+    {
+        for (cBuilding* b : mGame->mMap->mBuildings)
+            if (b && b->mType == BUILDING_NONE && b->mState == BUILDING_STATE_GROUND && !b->mIsHidden &&
+                b->mGroundType == getBuildingGroundType(type))
+                return b;
+        return nullptr;
+    }
 
     int State() const { return mGame->mLevelState; }
     int Money() const { return mGame->GetMoney(); }

@@ -54,6 +54,8 @@ const std::vector<sPageLook> kPanelPages = {
 };
 const std::vector<sPageLook> kDigitPage = {{pal::white, pal::cream, pal::ink}};
 const std::vector<sPageLook> kCostPage = {{shade(pal::gold, 1.35f), pal::gold, pal::ink}};
+// Plain white coverage for text the game tints itself (the comics captions multiply it dark).
+const std::vector<sPageLook> kWhitePage = {{pal::white, pal::white, pal::white}};
 
 const sFontDef kFonts[] = {
     {"costSmall", "DejaVuSansCondensed-Bold.ttf", 13, 1.0f, 0, 1.0f, true, kCostPage},
@@ -62,6 +64,7 @@ const sFontDef kFonts[] = {
     {"menu2Panel", "DejaVuSans-Bold.ttf", 18, 1.3f, 1, 0.0f, false, kPanelPages},
     {"digits", "DejaVuSansCondensed-Bold.ttf", 20, 1.0f, 0, 1.5f, true, kDigitPage},
     {"big", "DejaVuSans-Bold.ttf", 30, 1.3f, 1, 2.0f, true, kStatePages},
+    {"font_loading", "DejaVuSans-Bold.ttf", 17, 1.2f, 1, 0.0f, false, kWhitePage},
 };
 
 // The space (blank; the engine advances spaces by its own rule), printable ASCII and the printable

@@ -7,7 +7,9 @@
 #include "engine/snd/music.h"
 #include "engine/snd/snd.h"
 #include "engine/ui/uidelete.h"
+#include "gui/menus/comics.h"
 #include "gui/menus/dialog.h"
+#include "gui/menus/globalmap.h"
 #include "gui/menus/playermenu.h"
 #include "gui/widgets/screenroot.h"
 #include "gui/widgets/tip.h"
@@ -68,9 +70,9 @@ bool UIMainMenu::IsCasualLocked()
 
 bool UIMainMenu::HasTarget(int action)
 {
-    // The comics, the global map, the options, score and help menus come with their own screens;
-    // until then their buttons do nothing.
-    return action == MAIN_ACTION_PLAYER || action == MAIN_ACTION_EXIT;
+    // The options, score and help menus come with their own screens; until then their buttons do
+    // nothing.
+    return action == MAIN_ACTION_START || action == MAIN_ACTION_PLAYER || action == MAIN_ACTION_EXIT;
 }
 
 // ---- Welcome and closing ----
@@ -113,6 +115,20 @@ void UIMainMenu::StartGame(int mode)
     Choose(MAIN_ACTION_START);
 }
 
+UIWnd* UIMainMenu::CreateStartScreen()
+{
+    const int level = gb_CurPlayerProfile.GetCurrentLevel();
+    if (gb_CurPlayerProfile.GetMode() == GAME_MODE_ARCADE) {
+        const int mission = gb_CurPlayerProfile.GetMission(level);
+        const int page = comicsPageAt(level, mission);
+        if (page > 0) {
+            gb_ComicsSequence = page;
+            return CreateComicsMenu(page);
+        }
+    }
+    return CreateGlobalMap(level, false);
+}
+
 void UIMainMenu::DoAction()
 {
     const int action = mAction;
@@ -122,6 +138,7 @@ void UIMainMenu::DoAction()
     if (!root)
         return;
     switch (action) {
+    case MAIN_ACTION_START: root->AddChild(CreateStartScreen()); break;
     case MAIN_ACTION_PLAYER: root->AddChild(CreatePlayerMenu()); break;
     case MAIN_ACTION_EXIT: CloseAllMenus(); break; // the last screen ends the program once it exists
     default: break;

@@ -43,6 +43,9 @@ public:
     static bool IsCasualLocked();
     // Whether the screen an action leads to exists yet; a choice without one does nothing.
     static bool HasTarget(int action);
+    // Start's screen: the comics page of game.ini [comics] for the arcade game's place, else the
+    // global map.
+    static UIWnd* CreateStartScreen();
 
     cFade mFade;
     int mClosing = 0;

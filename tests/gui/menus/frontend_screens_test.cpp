@@ -9,7 +9,9 @@
 #include "gui/menus/frontend_env.h"
 #include "gui/menus/dialog.h"
 #include "gui/widgets/editext.h"
+#include "gui/menus/comics.h"
 #include "gui/menus/firstscreen.h"
+#include "gui/menus/globalmap.h"
 #include "gui/menus/logo.h"
 #include "gui/menus/mainmenu.h"
 #include "gui/menus/playermenu.h"
@@ -231,12 +233,16 @@ TEST_F(cMainMenuTest, CasualModeOpensAtTheThreshold)
         EXPECT_EQ(casual->mState, locked ? UI_STATE_IGNORE : UI_STATE_NORMAL) << reached;
         EXPECT_EQ(UIMainMenu::IsCasualLocked(), locked);
         Click(casual);
-        Step(42);
-        EXPECT_EQ(Top<UIMainMenu>(), menu) << "no target for Start yet: no fade";
+        // A locked button is no choice: the menu stays.
+        if (locked) {
+            EXPECT_EQ(menu->mClosing, 0) << reached;
+        }
         // Only an open casual mode is chosen (and kept in the profile).
         EXPECT_EQ(gb_CurPlayerProfile.GetMode(), locked ? GAME_MODE_ARCADE : GAME_MODE_CASUAL) << reached;
         // The tip explains the lock only while it holds.
         EXPECT_EQ(menu->mTip->IsShown(), locked) << reached;
+        ShowMenu(nullptr);
+        uiFlushDeleted();
     }
 }
 
@@ -253,12 +259,75 @@ TEST_F(cMainMenuTest, PlayerLeadsToThePlayerMenuAfterTheFade)
     EXPECT_NE(Top<UIPlayerMenu>(), nullptr);
 }
 
+// Start leads, after the fade, to the comics page game.ini [comics] gives for the arcade game's
+// place, else to the global map; casual mode never opens the comics.
+TEST_F(cMainMenuTest, StartOpensTheComicsAtTheirPlacesAndElseTheGlobalMap)
+{
+    struct sCase {
+        const char* mButton;
+        int mLevel, mMission;
+        int mPage; // 0: the global map
+    } cases[] = {
+        {"Start_Arcade", 0, 0, 1}, {"Start_Arcade", 3, 0, 3}, {"Start_Arcade", 6, 0, 4},
+        {"Start_Arcade", 8, 0, 5}, {"Start_Arcade", 1, 1, 0}, {"Start_Arcade", 3, 1, 0},
+        {"Start_Casual", 0, 0, 0}, {"Start_Casual", 3, 0, 0},
+    };
+    const int open = GetBalanceInt("mode", "casualModeOpenLevel");
+    for (const sCase& c : cases) {
+        MakePlayers({u"Iris"});
+        gb_CurPlayerProfile.Load();
+        gb_CurPlayerProfile.SetMode(GAME_MODE_ARCADE);
+        gb_CurPlayerProfile.SetMission(open / MISSION_MAX, open % MISSION_MAX); // casual open
+        for (int mode : {GAME_MODE_ARCADE, GAME_MODE_CASUAL}) {
+            gb_CurPlayerProfile.SetMode(mode);
+            gb_CurPlayerProfile.SetMission(c.mLevel, c.mMission);
+            gb_CurPlayerProfile.SetCurrentLevel(c.mLevel);
+        }
+        gb_CurPlayerProfile.Save();
+        gb_ComicsSequence = 0;
+        UIMainMenu* menu = Open();
+        Step(42);
+        Click(menu->FindChild(c.mButton));
+        const std::string what = std::string(c.mButton) + " " + std::to_string(c.mLevel) + "-" + std::to_string(c.mMission);
+        EXPECT_EQ(menu->mClosing, 1) << what;
+        Step(39);
+        EXPECT_EQ(Top<UIMainMenu>(), menu) << what;
+        Step(2);
+        if (c.mPage) {
+            auto* comics = Top<UIComicsMenu>();
+            ASSERT_NE(comics, nullptr) << what;
+            EXPECT_EQ(comics->mPage, c.mPage) << what;
+            EXPECT_EQ(gb_ComicsSequence, c.mPage) << what;
+        } else {
+            auto* map = Top<UIGlobalMap>();
+            ASSERT_NE(map, nullptr) << what;
+            EXPECT_FALSE(map->mCompleted) << what;
+            EXPECT_TRUE(map->mItems[c.mLevel * MISSION_MAX + c.mMission].mCurrent) << what;
+            EXPECT_EQ(gb_ComicsSequence, 0) << what;
+        }
+        ShowMenu(nullptr);
+        uiFlushDeleted();
+    }
+    gb_ComicsSequence = 1;
+}
+
+// A [comics] key the file lacks reads -1 and matches no place.
+TEST_F(cMainMenuTest, AMissingComicsKeyMatchesNothing)
+{
+    const std::string dir = makeTempDir("comics");
+    const std::string file = dir + "/game.ini";
+    std::ofstream(file) << "[comics]\nComics1Level=0\nComics2Level=3\nComics2Mission=0\n";
+    EXPECT_EQ(comicsPageAt(0, 0, file.c_str()), 0);
+    EXPECT_EQ(comicsPageAt(3, 0, file.c_str()), 3);
+    EXPECT_EQ(comicsPageAt(8, 0, file.c_str()), 0);
+}
+
 TEST_F(cMainMenuTest, ButtonsWithoutTheirScreensDoNothing)
 {
     MakePlayers({u"Dora"});
     UIMainMenu* menu = Open();
     Step(42);
-    for (const char* name : {"Start_Arcade", "Options", "Scores", "Help"}) {
+    for (const char* name : {"Options", "Scores", "Help"}) {
         Click(menu->FindChild(name));
         EXPECT_EQ(menu->mClosing, 0) << name;
     }

@@ -1,6 +1,6 @@
 // The goals window: the goal signs (open and reached), the pads behind the money circle and the
-// row texts, the separator line, the ask marks over the ranks, the arrow between ranks, the big
-// money picture, and the star strip that twinkles over the result caption.
+// row texts, the separator line, the ask marks over the ranks, the arrow between ranks, and the
+// star strip that twinkles over the result caption.
 
 #include "../draw.h"
 #include "../icons.h"
@@ -75,11 +75,6 @@ ART_PICTURE("data/interface/goals/goal_ask.tga", 24, 28, 1) { ask(c, pal::blue);
 ART_PICTURE("data/interface/goals/goal_ask_done.tga", 24, 28, 1) { ask(c, pal::gray); }
 
 ART_PICTURE("data/interface/goals/goal_arrow.tga", 36, 24, 1) { iconArrow(c, 18, 12, 26, 1, 0, pal::green); }
-
-ART_PICTURE("data/interface/goals/goal_money_big.tga", 64, 64, 1) {
-    iconCoin(c, 26, 36, 40);
-    iconCoin(c, 38, 28, 40);
-}
 
 // Eight frames of a star that swells and turns.
 ART_PICTURE("data/interface/goals/levelup_star.tga", 32, 32, 8) {
