@@ -37,12 +37,12 @@ int scaled15(int n) { return n * rndNext15() / 32768; }
 cFireworks::cFireworks() = default;
 cFireworks::~cFireworks() = default;
 
-void cFireworks::Start(const sPoint* points)
+void cFireworks::Start(const sPoint* points, int count)
 {
     // One system at a time: a new start replaces the last one's.
     mSystem = std::make_unique<cParticleSystem>();
     mSystem->Create(FIREWORKS_EMITTERS, FIREWORKS_PARTICLES);
-    for (int i = 0; points && i < FIREWORKS_START_POINTS; ++i)
+    for (int i = 0; points && i < count; ++i)
         mPoints.PushBack(points[i]);
     mTimer.mPeriod = NextDelay();
     mTimer.mElapsed = 0;

@@ -24,7 +24,8 @@ public:
     cFireworks(const cFireworks&) = delete;
     cFireworks& operator=(const cFireworks&) = delete;
 
-    void Start(const sPoint* points);
+    // A new particle system; the points are appended to the launch list.
+    void Start(const sPoint* points, int count = FIREWORKS_START_POINTS);
     void Enable() { mEnabled = true; }
     void Update(int dt);
     void Draw();

@@ -264,8 +264,8 @@ void UIStatistics::UpdateCounting(int dt)
 bool UIStatistics::UpdateCounter(int i, int dt)
 {
     cAnimatedValue& counter = mCounters[i];
-    counter.Update(dt);
-    const bool reached = counter.mValue == counter.mTarget;
+    // Not reached while its delay runs, even when it already stands on its target.
+    const bool reached = counter.Update(dt);
     if (UIWnd* w = GetCounterWnd(i)) {
         const int value = rounded(counter.mValue);
         if (value == 0)

@@ -14,6 +14,7 @@ constexpr int kStepMs = 25;
 constexpr int kShakeTime = 300;
 constexpr float kScaleFrom = 2.0f;
 constexpr float kScaleTo = 1.0f;
+constexpr int kFrameTime = 1000;
 
 // -3..2 from the signed upper half of one step of the game's generator.
 int shakeOffset()
@@ -35,7 +36,10 @@ sStatisticsCup::~sStatisticsCup()
 void sStatisticsCup::Init(CSprite* sprite, const sPoint& position, int height, int period)
 {
     if (sprite) {
+        // One frame, shown for as long as the window stands.
         mAnim = new cAnimation;
+        mAnim->mTimeTotal = kFrameTime;
+        mAnim->mFrames = 1;
         setAnimSprite(mAnim, sprite);
         mAnim->Set(ANIM_LOOP, true);
         mAnim->Set(ANIM_CENTERED, false);
