@@ -24,7 +24,6 @@
 #include "engine/core/profile.h"
 #include "engine/core/random.h"
 #include "engine/gfx/display.h"
-#include "engine/gfx/font.h"
 #include "engine/platform/plat.h"
 #include "engine/snd/snd.h"
 #include "engine/sys/typedring.h"
@@ -38,11 +37,11 @@
 #include "map/map.h"
 #include "map/mapbuilder.h"
 #include "map/mapsmanager.h"
+#include "shell/gamefonts.h"
 #include "player/debugflags.h"
 #include "player/playerlist.h"
 #include "player/playerprofile.h"
 #include "shell/gamecursor.h"
-#include "shell/gamefonts.h"
 #include "shell/gameinit.h"
 #include "shell/gameload.h"
 #include "support/file_text.h"
@@ -122,10 +121,10 @@ protected:
         sysTypedRing().Clear();
         gb_RootWnd = new UIWnd;
         CreateGameCursor();
-        // The menus' default font, as the start-up loads it (menu tests of this program free theirs).
-        mOwnsMenuFont = gb_MenuSmallFont == nullptr;
-        if (mOwnsMenuFont)
-            gb_MenuSmallFont = grLoadFont("data/font/menuSmall.tga");
+        // The start-up loads the fonts before any screen; the level's widgets share them.
+        mOwnsFonts = gb_MenuSmallFont == nullptr;
+        if (mOwnsFonts)
+            loadGameFonts();
     }
     void TearDown() override
     {
@@ -136,11 +135,10 @@ protected:
             gb_RootWnd = nullptr;
         }
         mGame = nullptr;
+        if (mOwnsFonts)
+            releaseGameFonts();
+        mOwnsFonts = false;
         DestroyGameCursor();
-        if (mOwnsMenuFont) {
-            grReleaseFont(gb_MenuSmallFont);
-            gb_MenuSmallFont = nullptr;
-        }
         gb_PlayerList.Clear();
         gb_PlayerList.SetCurPlayer(-1);
         FreeDebugFlags();
@@ -273,6 +271,6 @@ protected:
     std::optional<cScopedEnv> mXdg;
     cReportCapture mReports;
     cGame* mGame = nullptr;
-    bool mOwnsMenuFont = false;
     int mUpdates = 0;
+    bool mOwnsFonts = false;
 };
