@@ -335,3 +335,17 @@ TEST_F(StatisticsWindow, CountersAreFoundByTheirCutNames)
     EXPECT_EQ(mReports.Exprs(), std::vector<std::string>{"counter < COUNTERS_MAX"});
     mReports.Clear();
 }
+
+// A period under one update (a missing key reads 0) neither divides by zero nor stalls the stamp.
+TEST_F(StatisticsWindow, ACupPeriodUnderOneUpdateLandsAtOnce)
+{
+    for (int period : {0, -40, 10}) {
+        sStatisticsCup cup;
+        cup.Init(nullptr, {100, 200}, 90, period);
+        EXPECT_EQ(cup.mFall, 90) << period;
+        EXPECT_EQ(cup.mScale.mDuration, period > 0 ? period : 1);
+        cup.mScale.Set(cup.mScale.mDuration, 2.0f, 1.0f, false);
+        EXPECT_TRUE(cup.Update(LEVEL_STEP_MS)) << period;
+        EXPECT_EQ(cup.mScale.mValue, 1.0f);
+    }
+}
