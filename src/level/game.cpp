@@ -217,6 +217,9 @@ cGame::~cGame()
     mGiftInfo = nullptr;
     delete mTargets;
     mTargets = nullptr;
+    // Only a level closed while it loads still holds its builder (stage 5 drops it).
+    delete mMapBuilder;
+    mMapBuilder = nullptr;
     if (sGameCursor* cursor = GetGameCursor()) {
         cursor->mKind = CURSOR_NORMAL;
         cursor->mMagnifier = false;

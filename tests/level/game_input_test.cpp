@@ -7,7 +7,9 @@
 #include <csignal>
 
 #include "framework/interfaceevents.h"
+#include "gui/menus/gamemenu.h"
 #include "map/weather.h"
+#include "shell/gamefonts.h"
 #include "support/event_recorder.h"
 
 namespace {
@@ -24,10 +26,22 @@ protected:
     }
 };
 
-TEST_F(LevelInput, EscapeReturnsOne)
+// Escape pauses the level, stops drawing it and opens the game menu over it.
+TEST_F(LevelInput, EscapeReturnsOneAndPausesIntoTheGameMenu)
 {
+    const bool ownFonts = gb_MenuSmallFont == nullptr;
+    if (ownFonts)
+        loadGameFonts();
     EXPECT_EQ(KeyDown(GAME_KEY_ESCAPE), 1);
-    EXPECT_FALSE(mGame->mIsPaused);
+    EXPECT_TRUE(mGame->mIsPaused);
+    EXPECT_FALSE(mGame->mIsDrawn);
+    ASSERT_EQ(gb_RootWnd->ChildCount(), 2);
+    EXPECT_NE(dynamic_cast<UIGameMenu*>(gb_RootWnd->Child(1)), nullptr);
+    CloseAllMenus();
+    uiFlushDeleted();
+    mGame = nullptr;
+    if (ownFonts)
+        releaseGameFonts();
 }
 
 // Each word acts on the key down after it, and only once.
