@@ -164,12 +164,6 @@ void cGame::StartLevelServices()
     }
 }
 
-bool cGame::OnEvent(cEvent* event)
-{
-    IObserver::OnEvent(event);
-    return false;
-}
-
 // Every subject the level wired is emptied first: nobody hears the teardown, and no observer dies
 // while a subject still names it.
 void cGame::DisconnectObservers()
@@ -217,7 +211,7 @@ cGame::~cGame()
     mGiftInfo = nullptr;
     delete mTargets;
     mTargets = nullptr;
-    // Only a level closed while it loads still holds its builder (stage 5 drops it).
+    // A window deleted between its loading stages still holds the level's description.
     delete mMapBuilder;
     mMapBuilder = nullptr;
     if (sGameCursor* cursor = GetGameCursor()) {

@@ -9,6 +9,8 @@
 #include "framework/animationmanager.h"
 #include "tables/furnituremanager.h"
 #include "gui/hud/buildingbutton.h"
+#include "gui/hud/heartsbar.h"
+#include "gui/hud/servicepanel.h"
 #include "gui/menus/zenimenu.h"
 #include "tables/heartsmanager.h"
 #include "map/mapobjectsmanager.h"
@@ -20,6 +22,7 @@
 #include "tables/resourcesmanager.h"
 #include "tables/servicesmanager.h"
 #include "tables/upgradesmanager.h"
+#include "shell/toolcursors.h"
 
 namespace {
 
@@ -59,11 +62,14 @@ void stage5()
     cClient::LoadBalance();
     cBuildingWnd::LoadGfx();
     createStaticFurniturePool();
+    LoadGameCursors();
     UIZeniMenu::LoadClouds();
     cMap::InitStatics();
     loadFxSprites();
     cPuddle::InitStatics();
     UIBuildingButton::LoadSprites();
+    loadHeartSprites();
+    UIHeartsBar::LoadColors();
 }
 
 } // namespace

@@ -180,6 +180,8 @@ const sPlanted kPlanted[] = {
      "data/balance.ini: [demolish] period below 1"},
     {"remove_period_missing", [](const std::string& r) { replaceInFile(r + "/data/balance.ini", "removePeriod=3000\n", ""); },
      "data/balance.ini: [obstacle] removePeriod missing"},
+    {"gift_hearts_zero", [](const std::string& r) { replaceInFile(r + "/data/balance.ini", "heartsMax1=3", "heartsMax1=0"); },
+     "data/balance.ini: [gift] heartsMax1 below 1"},
     {"gift_key_missing", [](const std::string& r) { replaceInFile(r + "/data/balance.ini", "boostFactor=2.0\n", ""); },
      "data/balance.ini: [gift] boostFactor missing"},
     {"player_icon_missing",

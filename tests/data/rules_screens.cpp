@@ -27,7 +27,15 @@ std::vector<std::string> screenFiles(cDataCheck& dc) {
 }
 
 // The interior finds its scroll bar by the name cut to 15 characters, as every widget lookup does.
+// The service panel reads its region and pads by their whole names and never looks them up as
+// widgets, and its buttons, loaded from the sections of the services file, are renamed.
 bool isCutNameLookedUp(const std::string& file, const std::string& name) {
+    static const char* const kPanelData[] = {"ServiceButtonsRegion", "ServiceButtonPad", "ServiceDisabledPad",
+                                             "ServiceDisabledShop"};
+    if (file == "data/interface/services.ini") return true;
+    if (file == "data/popup/popup.ini" || file == "data/popup/shopServices.ini")
+        for (const char* section : kPanelData)
+            if (name == section) return true;
     return file == "data/popup/popup.ini" && name == "InteriorProgress";
 }
 }  // namespace

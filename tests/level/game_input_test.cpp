@@ -26,11 +26,11 @@ protected:
     }
 };
 
-// Escape pauses the level, stops drawing it and opens the game menu over it.
-TEST_F(LevelInput, EscapeReturnsOneAndPausesIntoTheGameMenu)
+// Escape is the level's own: it pauses the level under the game menu.
+TEST_F(LevelInput, EscapeReturnsOne)
 {
-    const bool ownFonts = gb_MenuSmallFont == nullptr;
-    if (ownFonts)
+    const bool ownsFonts = gb_MenuSmallFont == nullptr;
+    if (ownsFonts)
         loadGameFonts();
     EXPECT_EQ(KeyDown(GAME_KEY_ESCAPE), 1);
     EXPECT_TRUE(mGame->mIsPaused);
@@ -39,8 +39,7 @@ TEST_F(LevelInput, EscapeReturnsOneAndPausesIntoTheGameMenu)
     EXPECT_NE(dynamic_cast<UIGameMenu*>(gb_RootWnd->Child(1)), nullptr);
     CloseAllMenus();
     uiFlushDeleted();
-    mGame = nullptr;
-    if (ownFonts)
+    if (ownsFonts)
         releaseGameFonts();
 }
 

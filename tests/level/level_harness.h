@@ -234,12 +234,14 @@ protected:
     }
 
     // A build finished as the player's order would have it: planned with the level's next build
-    // order, given its type's window and figures, then finished by the building itself, which
-    // tells the level MAP_EVENT_BUILDING_BUILD with the player-build flag.
+    // order and given its type's window and figures, its supply shared out while it waits (as
+    // every update does), then finished by the building itself, which tells the level
+    // MAP_EVENT_BUILDING_BUILD with the player-build flag.
     void FinishBuilding(cBuilding* building, int type)
     {
         building->PlanBuild(type, mGame->mBuildCounter++, true);
         initBuildingWnd(building, type);
+        mGame->UpdateResources();
         building->FinishBuild();
     }
     // The first empty, shown plot of the ground of the type; null when the map has none.
