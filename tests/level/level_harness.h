@@ -37,6 +37,7 @@
 #include "map/map.h"
 #include "map/mapbuilder.h"
 #include "map/mapsmanager.h"
+#include "shell/gamefonts.h"
 #include "player/debugflags.h"
 #include "player/playerlist.h"
 #include "player/playerprofile.h"
@@ -120,6 +121,10 @@ protected:
         sysTypedRing().Clear();
         gb_RootWnd = new UIWnd;
         CreateGameCursor();
+        // The start-up loads the fonts before any screen; the level's widgets share them.
+        mOwnsFonts = gb_MenuSmallFont == nullptr;
+        if (mOwnsFonts)
+            loadGameFonts();
     }
     void TearDown() override
     {
@@ -130,6 +135,9 @@ protected:
             gb_RootWnd = nullptr;
         }
         mGame = nullptr;
+        if (mOwnsFonts)
+            releaseGameFonts();
+        mOwnsFonts = false;
         DestroyGameCursor();
         gb_PlayerList.Clear();
         gb_PlayerList.SetCurPlayer(-1);
@@ -264,4 +272,5 @@ protected:
     cReportCapture mReports;
     cGame* mGame = nullptr;
     int mUpdates = 0;
+    bool mOwnsFonts = false;
 };
