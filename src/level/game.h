@@ -297,6 +297,8 @@ public:
     void OpenBuildingPopUp(cBuilding* building, const sPoint& point);
     void ShowRefusalsAtBuilding(cBuilding* building, bool moneyOk, bool powerOk, bool waterOk, bool carsOk,
                                 bool available);
+    // The work time less the restaurant's cut in percent; at least 1 ms.
+    static int CutWorkTime(int time, int percent);
     // The provider slot whose car brings a power or water upgrade service.
     static int GetResourceUpgradeSlot(int service);
     // The centre of the HUD's money counter, where coins fly.

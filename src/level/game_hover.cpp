@@ -7,6 +7,7 @@
 #include "buildings/building.h"
 #include "buildings/client.h"
 #include "engine/core/report.h"
+#include "gui/hud/giftinfo.h"
 #include "gui/hud/hud.h"
 #include "gui/hud/serviceupgradeinfo.h"
 #include "level/levelsounds.h"
@@ -86,6 +87,7 @@ bool cGame::PickToolTarget(const sPoint& point, cBuilding*& building)
 
 void cGame::HoverTool(cBuilding* building, const sPoint& point)
 {
+    const bool newTarget = mToolTarget != building;
     if (mToolTarget && mToolTarget != building && mToolTarget->mBuildingWnd)
         mToolTarget->SetHover(false);
     mToolTarget = building;
@@ -115,10 +117,14 @@ void cGame::HoverTool(cBuilding* building, const sPoint& point)
         const int service = building->GetNextUpgradeLevel();
         if (service != 0) {
             if (mServiceUpgradeInfo)
-                mServiceUpgradeInfo->mIsShown = 1;
+                mServiceUpgradeInfo->Show(getServiceCost(building->mType, service), at);
             mTutorial.OnUpgradeInfo(building);
             ShowResourcePreview(building, service - 9, kBothResources);
         }
+    } else if (tool == sCursorDrag::DRAG_GIFT) {
+        // each showing fades in again, so only a newly reached tenant is shown
+        if (mGiftInfo && (newTarget || !mGiftInfo->mIsShown))
+            mGiftInfo->Show(building, at);
     } else if (tool == sCursorDrag::DRAG_POWER || tool == sCursorDrag::DRAG_WATER) {
         const int resource = tool == sCursorDrag::DRAG_POWER ? RESOURCE_POWER : RESOURCE_WATER;
         const int service = building->GetNextResourceUpgrade(resource);
@@ -150,6 +156,8 @@ void cGame::ClearHover(const sPoint& point)
         mMap->SelectBuilding(nullptr);
     if (mServiceUpgradeInfo)
         mServiceUpgradeInfo->mIsShown = 0;
+    if (mGiftInfo)
+        mGiftInfo->mIsShown = 0;
     if (!mToolTarget)
         return;
     if (mToolTarget->mBuildingWnd)

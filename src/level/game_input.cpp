@@ -175,9 +175,14 @@ int cGame::OnKeyUp(int key, int position)
     if (IsDragHeld() && key == UI_KEY_LBUTTON) {
         if (!mInterface->OnKeyUp(key, position)) {
             cBuilding* building = nullptr;
-            if (mMap->PickBuilding(point, &building, mDrag.IsKind1245()) && building)
+            // A house that snapped onto its plot is over the plot, wherever the pick finds it.
+            if (!mMap->PickBuilding(point, &building, mDrag.IsKind1245()) && mIsHoverHeld)
+                building = mToolTarget;
+            if (building)
                 OnLeftClick(building);
-            DropTool(true);
+            // The order has dropped the tool already; a release over nothing drops it here.
+            if (IsDragHeld())
+                DropTool(true);
         } else if (IsDragTimerOver() && !mInterface->IsOverMiniMap(point)) {
             DropTool(true);
         }

@@ -86,6 +86,13 @@ sPoint cGame::GetMoneyCounterPoint() const
     return {counter->mX + counter->Width() / 2, counter->mY + counter->Height() / 2};
 }
 
+// A cut of 100 percent or more would leave no work at all: after the report it works 1 ms.
+int cGame::CutWorkTime(int time, int percent)
+{
+    const int left = time - int(std::lround(double(time) * percent / 100.0));
+    return CHECK_TEXT(left > 0, "upgradeTime > 0") ? left : 1;
+}
+
 void cGame::OnServiceCarArrive(cBuilding* building, cCar* car, int action)
 {
     if (!ASSERT(building != 0))
@@ -102,12 +109,8 @@ void cGame::OnServiceCarArrive(cBuilding* building, cCar* car, int action)
         return;
     }
     const sWorkStart start = workStart(building, action);
-    int time = start.mTime;
-    if (mRestaurantLevel >= 0)
-        time -= int(std::lround(double(time) * getUpgradeParam(kRestaurantType, mRestaurantLevel, 0) / 100.0));
-    // A cut of 100 percent or more would leave no work at all.
-    if (!CHECK_TEXT(time > 0, "upgradeTime > 0"))
-        time = 1;
+    const int cut = mRestaurantLevel >= 0 ? getUpgradeParam(kRestaurantType, mRestaurantLevel, 0) : 0;
+    const int time = CutWorkTime(start.mTime, cut);
     PlayBuildingSound(building, start.mSound);
     building->StartWork(action, time);
 }

@@ -11,8 +11,10 @@
 #include "engine/snd/sound.h"
 #include "framework/events.h"
 #include "framework/interfaceevents.h"
+#include "gui/hud/giftinfo.h"
 #include "gui/hud/goals.h"
 #include "gui/hud/hud.h"
+#include "gui/hud/giftinfo.h"
 #include "gui/hud/serviceupgradeinfo.h"
 #include "level/buildingpopup.h"
 #include "level/levelsounds.h"
@@ -102,6 +104,8 @@ void cGame::DropTool(bool withSound)
         mMap->SetObstacleCursor(sPoint{}, false, false, 0);
     if (mServiceUpgradeInfo)
         mServiceUpgradeInfo->mIsShown = 0;
+    if (mGiftInfo)
+        mGiftInfo->mIsShown = 0;
     mToolTarget = nullptr;
     mIsHoverHeld = false;
     SendToolDroppedNotice();

@@ -28,7 +28,16 @@ public:
 
     bool IsStepShown() const { return mStepShown; }
     int GetStep() const { return mStep; }
-    void HideStep() { mStepShown = false; }
+    void ShowStep(int step)
+    {
+        mStep = step;
+        mStepShown = true;
+    }
+    void HideStep()
+    {
+        mStep = TUTORIAL_NO_STEP;
+        mStepShown = false;
+    }
     void Disable();
     bool IsDisabled() const { return mDisabled; }
 

@@ -153,13 +153,25 @@ public:
             f.mToolTargets[size_t(i)] = mGame->mToolTargets[i];
         return f;
     }
-    // The flying texts waiting under a building or key.
-    int MessagesOf(const sMessageKey& key) const
+    // The first lines of the flying texts waiting under a building or key.
+    std::vector<std::u16string> TextsOf(const sMessageKey& key) const
     {
-        for (int i = 0; i < MESSAGES_SLOTS_MAX; ++i)
-            if (mGame->mMap->mMessages.GetSlot(i).mKey == key)
-                return mGame->mMap->mMessages.GetSlot(i).mEffects.Size();
-        return 0;
+        std::vector<std::u16string> texts;
+        for (int i = 0; i < MESSAGES_SLOTS_MAX; ++i) {
+            const sBuildingMessages& slot = mGame->mMap->mMessages.GetSlot(i);
+            if (slot.mKey == key)
+                for (int k = 0; k < slot.mEffects.Size(); ++k)
+                    texts.push_back(static_cast<const cFxFlyingCost*>(slot.mEffects.At(size_t(k)))->mText1);
+        }
+        return texts;
+    }
+    static std::u16string Text(int number) { return composeFlyingMessage(number, 0, 0).mLine1; }
+    int BuildingsReached(int type) const
+    {
+        int required = 0;
+        int reached = 0;
+        mGame->mTargets->GetGoal(type, GOAL_KIND_BUILDINGS, required, reached);
+        return reached;
     }
 
     // Offers the event through its sender with a recorder in the sender's last free slot: the
@@ -288,7 +300,12 @@ const sEventCase kMapCases[] = {
          ++x.mOrders;
          ++x.mMessages;
      },
-     {}, [](F& f) { EXPECT_TRUE(f.mGame->mOrders.IsListed(f.mPlot)); }},
+     {},
+     [](F& f) {
+         EXPECT_TRUE(f.mGame->mOrders.IsListed(f.mPlot));
+         EXPECT_EQ(f.TextsOf({f.mPlot, -1}), std::vector<std::u16string>{F::Text(FLYING_FIN_BUILD)});
+         EXPECT_EQ(f.BuildingsReached(1), 2);
+     }},
     {"an unsupplied build waits for its supply",
      [](F& f) {
          f.mPlot->PlanBuild(1, f.mGame->mBuildCounter++, true);
@@ -339,6 +356,10 @@ const sEventCase kMapCases[] = {
      [](F& f) {
          EXPECT_TRUE(f.mHouse->IsClientSettled());
          EXPECT_TRUE(f.mGame->mBrokenQueue.Contains(f.mHouse));
+         // Behind the house's own text of its finish.
+         const std::vector<std::u16string> texts = f.TextsOf({f.mHouse, -1});
+         ASSERT_FALSE(texts.empty());
+         EXPECT_EQ(texts.back(), F::Text(FLYING_CLIENT_ARRIVED));
      }},
     {"the tenant's car leaves", [](F& f) { f.Tenant(); },
      [](F& f) { f.OfferMap(MAP_EVENT_CLIENT_CAR_LEAVE, f.mHouse); }, {}, {},
@@ -480,7 +501,8 @@ const sEventCase kInterfaceCases[] = {
      },
      [](sFigures& x) { x.mMessages += 2; }, {},
      [](F& f) {
-         EXPECT_EQ(f.MessagesOf({nullptr, GAME_REFUSAL_KEY}), 2);
+         EXPECT_EQ(f.TextsOf({nullptr, GAME_REFUSAL_KEY}),
+                   (std::vector<std::u16string>{F::Text(FLYING_LOW_MONEY), F::Text(FLYING_LOW_WATER)}));
          for (int i = 0; i < MESSAGES_SLOTS_MAX; ++i) {
              const sBuildingMessages& slot = f.mGame->mMap->mMessages.GetSlot(i);
              if (slot.mKey == sMessageKey{nullptr, GAME_REFUSAL_KEY}) {
@@ -532,7 +554,7 @@ const sEventCase kMarketCases[] = {
      [](F& f) {
          EXPECT_EQ(f.mPlot->mOwner, f.mGame->mPlayer);
          EXPECT_FALSE(f.mGame->mHiddenPlaces.Contains(f.mPlot));
-         EXPECT_EQ(f.MessagesOf({f.mPlot, -1}), 1);
+         EXPECT_EQ(f.TextsOf({f.mPlot, -1}), std::vector<std::u16string>{F::Text(FLYING_BOUGHT)});
          f.ExpectBoughtNotices(f.mPlot, 0);
      }},
     // The power ground is a unique building's ground, and no free place.

@@ -7,6 +7,7 @@
 #include <csignal>
 
 #include "framework/interfaceevents.h"
+#include "gui/menus/gamemenu.h"
 #include "map/weather.h"
 #include "shell/gamefonts.h"
 #include "support/event_recorder.h"
@@ -33,6 +34,9 @@ TEST_F(LevelInput, EscapeReturnsOne)
         loadGameFonts();
     EXPECT_EQ(KeyDown(GAME_KEY_ESCAPE), 1);
     EXPECT_TRUE(mGame->mIsPaused);
+    EXPECT_FALSE(mGame->mIsDrawn);
+    ASSERT_EQ(gb_RootWnd->ChildCount(), 2);
+    EXPECT_NE(dynamic_cast<UIGameMenu*>(gb_RootWnd->Child(1)), nullptr);
     CloseAllMenus();
     uiFlushDeleted();
     if (ownsFonts)

@@ -4,7 +4,13 @@
 #include "level/level_harness.h"
 
 #include "framework/mapevents.h"
+#include "gui/widgets/screenroot.h"
+#include "level/buildingpopup.h"
+#include "level/shop.h"
+#include "map/mapsmanager.h"
+#include "level/flyingmessages.h"
 #include "level/maptargets.h"
+#include "map/fx_effects.h"
 #include "support/event_recorder.h"
 #include "tables/resourcesmanager.h"
 
@@ -240,11 +246,29 @@ TEST_F(LevelResources, OnlyPlainUpgradesCountEachBuildingOnce)
     mGame->OnAdvancedUpgrade(house, 11);
     mGame->OnAdvancedUpgrade(house, 12);
     EXPECT_EQ(reached(), start + 1);
-    const int rent = getBuildingRentForUpgrade(eUpgradeService(13), 1) + getBuildingRentForUpgrade(eUpgradeService(10), 1) +
-                     getBuildingRentForUpgrade(eUpgradeService(11), 1) + getBuildingRentForUpgrade(eUpgradeService(12), 1);
+    int rent = 0;
+    for (int service : {13, 10, 11, 12})
+        rent += getBuildingRentForUpgrade(eUpgradeService(service), 1);
     EXPECT_EQ(house->mUpgradeRent, rent);
     // The power upgrade set the house's power need to its rank-1 figure.
     EXPECT_EQ(house->mResources[RANK_ENERGY_CONSUMED], getBuildingResources(1, 1)[RANK_ENERGY_CONSUMED]);
+}
+
+// The goal keeps an upgrade once counted, even when its building is pulled down.
+TEST_F(LevelResources, ADemolishedUpgradedHouseKeepsItsUpgradeCounted)
+{
+    Ready();
+    cBuilding* house = Houses(1)[0];
+    mGame->mTargets->SetUpgradeGoal(1, 2, 1);
+    mGame->OnAdvancedUpgrade(house, 10);
+    int required = 0;
+    int reached = 0;
+    mGame->mTargets->GetGoal(1, GOAL_KIND_UPGRADES, required, reached);
+    ASSERT_EQ(reached, 1);
+    mGame->OrderDemolish(house);
+    Step();
+    mGame->mTargets->GetGoal(1, GOAL_KIND_UPGRADES, required, reached);
+    EXPECT_EQ(reached, 1);
 }
 
 // The power building adds the row of its new rank, tells the level's observers and shows its
@@ -265,13 +289,104 @@ TEST_F(LevelResources, APowerBuildingUpgradeAddsItsRow)
     EXPECT_EQ(heard.Last().mBuilding, mPower);
     EXPECT_EQ(heard.Last().mBuildingType, 17);
     const cBuildingMessagesQueue& queue = mGame->mMap->mMessages;
-    int waiting = 0;
+    std::vector<std::u16string> texts;
     for (int i = 0; i < MESSAGES_SLOTS_MAX; ++i)
         if (queue.GetSlot(i).mKey.mBuilding == mPower)
-            waiting = queue.GetSlot(i).mEffects.Size();
-    EXPECT_EQ(waiting, 1);
+            for (int k = 0; k < queue.GetSlot(i).mEffects.Size(); ++k)
+                texts.push_back(static_cast<const cFxFlyingCost*>(queue.GetSlot(i).mEffects.At(size_t(k)))->mText2);
+    const sFlyingLines lines =
+        composeFlyingMessage(FLYING_FIN_RESOURCE_BUILDING_UPGRADE, RESOURCE_POWER, row[RANK_ENERGY_SUPPLIED]);
+    ASSERT_EQ(lines.mCount, 2);
+    EXPECT_EQ(texts, std::vector<std::u16string>{lines.mLine2});
     mGame->UpdateResources();
     EXPECT_EQ(Sums()[2], before[RANK_ENERGY_SUPPLIED] + row[RANK_ENERGY_SUPPLIED]);
+}
+
+// A mission's start money outside the money range is reported, then kept within it.
+TEST_F(LevelResources, StartMoneyOutOfRangeIsReportedAndClamped)
+{
+    NewPlayer();
+    sMapInfo& info = const_cast<sMapInfo&>(GetMapsManager().ModeInfo(GAME_MODE_ARCADE, 0, 0));
+    const int shipped = info.mMoneyOnStart;
+    const std::pair<int, int> cases[] = {{20000000, cMarketPlayer::MONEY_MAX - 1}, {-5, 0}};
+    for (const auto& [money, kept] : cases) {
+        SCOPED_TRACE(money);
+        info.mMoneyOnStart = money;
+        cReportCapture reports;
+        const bool started = Start(0, 0);
+        info.mMoneyOnStart = shipped;
+        ASSERT_TRUE(started);
+        EXPECT_EQ(reports.Exprs(), std::vector<std::string>{"0 <= money && money < MONEY_MAX"});
+        EXPECT_EQ(Money(), kept);
+        CloseAllMenus();
+        uiFlushDeleted();
+    }
+}
+
+// A hidden place waiting to show comes out while the player has the money to buy one, or when
+// there is no free and no shown place left to build on.
+TEST_F(LevelResources, HiddenPlacesShowWithMoneyOrWithoutAPlaceLeft)
+{
+    const int min = GetBalanceInt("market", "moneyForBuyPlacesMin");
+    struct sCase {
+        int mMoney;
+        int mFreePlaces;
+        bool mShows;
+    };
+    const sCase cases[] = {{min, 1, false}, {min + 1, 1, true}, {0, 0, true}};
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mMoney << " money, " << c.mFreePlaces << " free");
+        NewPlayer();
+        ASSERT_TRUE(Start(0, 0));
+        cHiddenPlacesQueue& places = mGame->mHiddenPlaces;
+        auto pending = [&] {
+            for (int i = 0; i < HIDDEN_PLACES_MAX; ++i)
+                if (places.GetPlace(i).mBuilding && places.GetPlace(i).mIsPending)
+                    return places.GetPlace(i).mBuilding;
+            return static_cast<cBuilding*>(nullptr);
+        };
+        mGame->mFreePlaces = 1;
+        places.RevealNext();
+        RunUntil([&] { return pending() != nullptr; }, 20000);
+        cBuilding* place = pending();
+        ASSERT_NE(place, nullptr);
+        ASSERT_TRUE(place->mIsHidden);
+        mGame->mPlayer->SetMoney(c.mMoney);
+        mGame->mFreePlaces = c.mFreePlaces;
+        Step();
+        EXPECT_EQ(!place->mIsHidden, c.mShows);
+        CloseAllMenus();
+        uiFlushDeleted();
+    }
+}
+
+// The tutorial's build hint: in its first level, with no shop open and the pop-up showing its
+// one item, once the money pays for the first house.
+TEST_F(LevelResources, TheBuildHintWaitsForTheFirstHousesMoney)
+{
+    Ready();
+    const int cost = getBuildingCost(1);
+    struct sCase {
+        const char* mName;
+        bool mShopOpen;
+        int mPopUpMode;
+        int mItems;
+        int mMoney;
+        bool mDue;
+    };
+    const sCase cases[] = {
+        {"due", false, 2, 1, cost, true},           {"short of money", false, 2, 1, cost - 1, false},
+        {"shop open", true, 2, 1, cost, false},     {"other pop-up mode", false, 1, 1, cost, false},
+        {"two items", false, 2, 2, cost, false},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.mName);
+        mGame->mShop->mIsOpen = c.mShopOpen;
+        mGame->mBuildingPopUp->mMode = c.mPopUpMode;
+        mGame->mBuildingPopUp->mItemsCount = c.mItems;
+        EXPECT_EQ(mGame->IsBuildHintDue(c.mMoney), c.mDue);
+    }
+    mGame->mShop->mIsOpen = false;
 }
 
 } // namespace

@@ -32,6 +32,9 @@
 #include "framework/animationmanager.h"
 #include "framework/events.h"
 #include "gui/hud/hud.h"
+#include "framework/interfaceevents.h"
+#include "framework/mapevents.h"
+#include "level/buildingpopup.h"
 #include "gui/widgets/screenroot.h"
 #include "level/game.h"
 #include "map/map.h"
@@ -260,6 +263,65 @@ protected:
                 b->mGroundType == getBuildingGroundType(type))
                 return b;
         return nullptr;
+    }
+
+    // The player's moves at the level's own entry points. A screen point inside the building's
+    // footprint, where the map's pick finds it.
+    sPoint ScreenPointOf(const cBuilding* building) const
+    {
+        const sPoint* quad = building->mBuildingWnd->GetBoundQuad();
+        const sView& view = mGame->mMap->GetView();
+        return {(quad[0].x + quad[1].x + quad[2].x + quad[3].x) / 4 - view.mCameraX + view.mX,
+                (quad[0].y + quad[1].y + quad[2].y + quad[3].y) / 4 - view.mCameraY + view.mY};
+    }
+    // A tool taken on the HUD: its interface event (the power and water tools carry the resource).
+    void TakeTool(int id, int param = 2)
+    {
+        cInterfaceEvent event(id);
+        event.mParam = param;
+        PostInterfaceEvent(event);
+    }
+    // A house type dragged from the houses panel.
+    void DragHouse(int type)
+    {
+        cInterfaceEvent event(IE_BUILDING_TOOL_START);
+        event.mPayload[IE_WORD_BUILDING] = type;
+        PostInterfaceEvent(event);
+    }
+    // The pointer moves over the building, the cursor with it.
+    void PointAt(const cBuilding* building)
+    {
+        const sPoint p = ScreenPointOf(building);
+        SetGameCursorPos(uiPackPoint(p.x, p.y));
+        mGame->OnMouseMove(0, uiPackPoint(p.x, p.y));
+    }
+    // The held tool or house released over the building.
+    void ReleaseOver(const cBuilding* building)
+    {
+        PointAt(building);
+        const sPoint p = ScreenPointOf(building);
+        KeyUp(UI_KEY_LBUTTON, p.x, p.y);
+    }
+    // A click on the building's window (its buttons and signs), as the map reports it.
+    void ClickBuilding(cBuilding* building)
+    {
+        cMapEvent event(MAP_EVENT_BUILDING_BUTTON);
+        event.mBuilding = building;
+        event.mArg = 1;
+        PostMapEvent(event);
+    }
+    // Stands in for the pop-up's "Rent": the client the level chose takes the building, and the
+    // pop-up closes.
+    cClient* RentAtPopUp()
+    {
+        cClient* client = mGame->mBuildingPopUp->GetClient();
+        cBuilding* building = mGame->mBuildingPopUp->GetBuilding();
+        if (!client || !building)
+            return nullptr;
+        client->OnRent(building);
+        cInterfaceEvent closed(IE_POPUP_CLOSED);
+        PostInterfaceEvent(closed);
+        return client;
     }
 
     int State() const { return mGame->mLevelState; }

@@ -123,8 +123,10 @@ TEST_P(UniqueBuildings, EffectFollowsTheBuildingsLife)
     EXPECT_TRUE(c.mIsOn(*mGame)) << "supplied again";
     EXPECT_EQ(Texts(mPlot), std::vector<std::u16string>{built}) << "only the build shows a text";
 
-    mGame->ApplyUniqueBuilding(mPlot, c.mType, false, false);
-    EXPECT_TRUE(c.mIsOff(*mGame)) << "gone";
+    mGame->OrderDemolish(mPlot);
+    EXPECT_TRUE(c.mIsOff(*mGame)) << "demolished";
+    Step();
+    EXPECT_TRUE(c.mIsOff(*mGame)) << "demolished, one update later";
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, UniqueBuildings, ::testing::ValuesIn(kUniqueCases));

@@ -303,6 +303,8 @@ bool UIResourcePanel::OnEvent(cEvent* event)
     if (auto* market = dynamic_cast<cMarketPlayerEvent*>(event)) {
         if (market->mKind == MARKET_EVENT_MONEY)
             SetMoney(market->mValue);
+        else if (market->mKind == MARKET_EVENT_RESOURCES)
+            OnResources(market->mValues);
     } else if (auto* map = dynamic_cast<cMapEvent*>(event)) {
         OnMapEvent(*map);
     } else if (auto* ui = dynamic_cast<cInterfaceEvent*>(event)) {

@@ -655,10 +655,10 @@ void UIServicePanel::DrawSlotPad(int slot, bool shop)
     DrawChildShifted(b);
     if (shop && b->mCount == 0 && b == mHovered)
         drawSpriteAt(p, r.mShopPadFocus);
-    if (GetDebugFlag(DF_interior_DrawFurnitureType) && mFont) {
+    if (GetDebugFlag(DF_interior_DrawFurnitureType)) {
         const char* name = b->mService ? getServiceIniSection(b->mService) : getFurnitureIniSection(b->mFurniture);
         const sPoint size = spriteSize(r.mPad.mSprites[UI_STATE_IGNORE]);
-        grText(mFont, p.x + size.x / 2, p.y + size.y / 2, name, 0, 0, 0);
+        grText(gb_MenuSmallFont, p.x + size.x / 2, p.y + size.y / 2, name, 0, 0, 0);
     }
 }
 

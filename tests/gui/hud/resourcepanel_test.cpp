@@ -2,6 +2,7 @@
 // the station-upgrade buttons, the preview, the slide of a group and the mirrored water bar.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/interfaceevents.h"
@@ -177,6 +178,26 @@ TEST_F(ResourcePanel, EachLockReasonHoldsTheButtonsOfItsResourceUntilCleared)
     plain.mAction = 5;
     Post(std::move(plain));
     EXPECT_TRUE(Enabled(1, 2));
+}
+
+TEST_F(ResourcePanel, ThePlayersFiguresAndMoneyArriveAsEvents)
+{
+    cMarketPlayerEvent resources;
+    resources.mKind = MARKET_EVENT_RESOURCES;
+    const int values[4] = {40, 60, 100, 200};
+    std::copy(values, values + 4, resources.mValues);
+    Post(std::move(resources));
+    EXPECT_EQ(mPanel->mRes[0].mDemand.mTarget, 40.0f);
+    EXPECT_EQ(mPanel->mRes[1].mDemand.mTarget, 60.0f);
+    EXPECT_EQ(mPanel->mRes[0].mProduction.mTarget, 100.0f);
+    EXPECT_EQ(mPanel->mRes[1].mProduction.mTarget, 200.0f);
+    // Twenty steps of a twentieth each.
+    EXPECT_FLOAT_EQ(mPanel->mRes[1].mProduction.mStep, 10.0f);
+    Run(RESOURCE_FIGURE_STEPS);
+    EXPECT_EQ(mPanel->mRes[1].mProduction.mValue, 200.0f);
+    Post(moneyEvent(UIResourcePanel::UpgradePrice(1, 1)));
+    EXPECT_FALSE(mPanel->HasReason(1, 1, RESOURCE_REASON_MONEY));
+    EXPECT_EQ(mPanel->mMoney, UIResourcePanel::UpgradePrice(1, 1));
 }
 
 TEST_F(ResourcePanel, ProductionAtTheLimitLocksTheUpgrades)

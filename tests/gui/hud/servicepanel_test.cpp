@@ -9,6 +9,7 @@
 #include "engine/core/report.h"
 #include "framework/animationmanager.h"
 #include "framework/interfaceevents.h"
+#include "player/debugflags.h"
 #include "popup_env.h"
 #include "support/draw_recorder.h"
 #include "support/event_recorder.h"
@@ -382,4 +383,37 @@ TEST_F(ServicePanel, ACentredHeartsRowDrawsOnlyTheFullHearts)
         EXPECT_EQ(d.mX + d.mW / 2, 300 + 3 * spacing / 2 - i * spacing);
         EXPECT_EQ(d.mColor >> 24, 128u);
     }
+}
+
+TEST_F(ServicePanel, ButtonsDrawClippedToTheVisibleStripWithTheDeveloperOverlays)
+{
+    UIServicePanel& panel = Fill(Make(SERVICE_PANEL_SHOP, false), 3);
+    const sServiceButtonsRegion& r = panel.Region();
+    unsigned char flags[DEBUG_FLAGS_MAX] = {};
+    unsigned char* const old = gb_DebugFlags;
+    gb_DebugFlags = flags;
+    {
+        cDrawRecorder rec;
+        panel.Draw();
+        const std::vector<sDrawSprite> pads = rec.SpritesOf(r.mPad.mSprites[UI_STATE_IGNORE]);
+        ASSERT_FALSE(pads.empty());
+        EXPECT_EQ(pads[0].mClip.mX1, r.mX);
+        EXPECT_EQ(pads[0].mClip.mY1, r.mY);
+        EXPECT_EQ(pads[0].mClip.mX2, r.mX + 8 * r.Spacing() + 3);
+        EXPECT_EQ(pads[0].mClip.mY2, r.mY + r.mYs);
+        EXPECT_TRUE(rec.Lines().empty());
+        EXPECT_EQ(rec.FindText(getFurnitureIniSection(1)), nullptr);
+    }
+    flags[DF_interface_ShowPanelBound] = 1;
+    flags[DF_interior_DrawFurnitureType] = 1;
+    cDrawRecorder rec;
+    panel.Draw();
+    gb_DebugFlags = old;
+    ASSERT_EQ(rec.Lines().size(), 4u);
+    for (const sDrawRect& line : rec.Lines())
+        EXPECT_EQ(line.mColor, 0xFFFF0000u);
+    for (int f = 1; f <= 3; ++f)
+        EXPECT_NE(rec.FindText(getFurnitureIniSection(f)), nullptr) << f;
+    // the clip is back to the screen afterwards
+    EXPECT_EQ(rec.Lines()[0].mClip.mX2, 1024);
 }
