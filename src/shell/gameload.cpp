@@ -9,6 +9,7 @@
 #include "framework/animationmanager.h"
 #include "tables/furnituremanager.h"
 #include "gui/hud/buildingbutton.h"
+#include "gui/hud/hud.h"
 #include "gui/menus/zenimenu.h"
 #include "tables/heartsmanager.h"
 #include "map/mapobjectsmanager.h"
@@ -64,6 +65,7 @@ void stage5()
     loadFxSprites();
     cPuddle::InitStatics();
     UIBuildingButton::LoadSprites();
+    cInterface::LoadAnimations();
 }
 
 } // namespace

@@ -26,8 +26,11 @@ std::vector<std::string> screenFiles(cDataCheck& dc) {
     return out;
 }
 
-// The interior finds its scroll bar by the name cut to 15 characters, as every widget lookup does.
+// Widgets found by the name cut to 15 characters, as every widget lookup does: the interior's
+// scroll bar and three of the HUD's items.
 bool isCutNameLookedUp(const std::string& file, const std::string& name) {
+    if (file == "data/interface/main.ini")
+        return name == "RightBottomPanel" || name == "BuildingButtonStr" || name == "ServiceButtonStr";
     return file == "data/popup/popup.ini" && name == "InteriorProgress";
 }
 }  // namespace

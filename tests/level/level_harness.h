@@ -41,6 +41,7 @@
 #include "player/playerlist.h"
 #include "player/playerprofile.h"
 #include "shell/gamecursor.h"
+#include "shell/gamefonts.h"
 #include "shell/gameinit.h"
 #include "shell/gameload.h"
 #include "support/file_text.h"
@@ -57,6 +58,8 @@ public:
     void TearDown() override
     {
         clearPrototypes();
+        if (mOwnsFonts)
+            releaseGameFonts();
         freeAnimations();
         sndDone();
         iniFreeAll();
@@ -64,6 +67,7 @@ public:
             grDone();
     }
     bool mOwnsScreen = false;
+    bool mOwnsFonts = false;
 };
 
 class LevelHarness : public ::testing::Test {
@@ -95,6 +99,10 @@ protected:
             gameLoadAllStages();
         else
             cClient::LoadBalance();
+        // The HUD's items take the start-up's fonts.
+        environment->mOwnsFonts = gb_MenuSmallFont == nullptr;
+        if (environment->mOwnsFonts)
+            loadGameFonts();
     }
     static void TearDownTestSuite()
     {
