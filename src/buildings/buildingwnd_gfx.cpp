@@ -110,6 +110,9 @@ void cBuildingWnd::SetNormalAnim(const cAnimation* normal, const cAnimation* bot
     mBottom.mBottom2 = bottom2 ? *bottom2 : cAnimation{};
     mBottom.mBottom2Delta = bottom2Delta;
     mBottom.mSize = frameSize(mBottom.mBottom);
+    // Listed after the window at the same point, the ground under a building must still sort
+    // before it: one pixel up puts it behind on any map axes.
+    mBottom.mOrigin = sPoint{0, -1};
     mBottom.SetPos(mPos);
 }
 

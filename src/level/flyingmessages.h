@@ -31,12 +31,15 @@ enum eFlyingKind : int {
 // Catalogue numbers the level's handlers use.
 enum eFlyingMessage : int {
     FLYING_RESOURCE_BUILD = 0,
+    FLYING_START_BUILD = 1,
     FLYING_FIN_BUILD = 2,
     FLYING_CLIENT_ARRIVED = 3,
     FLYING_CLIENT_LEAVE = 4,
     FLYING_START_UPGRADE = 5,
     FLYING_RENT = 6,
+    FLYING_START_RESOURCE_BUILDING_UPGRADE = 7,
     FLYING_FIN_RESOURCE_BUILDING_UPGRADE = 8,
+    FLYING_CLEAN = 9,
     FLYING_REPAIR = 10,
     FLYING_BOUGHT = 11,
     FLYING_LOW_MONEY = 12,

@@ -163,12 +163,6 @@ void cGame::StartLevelServices()
     }
 }
 
-bool cGame::OnEvent(cEvent* event)
-{
-    IObserver::OnEvent(event);
-    return false;
-}
-
 // Every subject the level wired is emptied first: nobody hears the teardown, and no observer dies
 // while a subject still names it.
 void cGame::DisconnectObservers()
@@ -216,6 +210,9 @@ cGame::~cGame()
     mGiftInfo = nullptr;
     delete mTargets;
     mTargets = nullptr;
+    // A window deleted between its loading stages still holds the level's description.
+    delete mMapBuilder;
+    mMapBuilder = nullptr;
     if (sGameCursor* cursor = GetGameCursor()) {
         cursor->mKind = CURSOR_NORMAL;
         cursor->mMagnifier = false;

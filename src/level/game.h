@@ -78,6 +78,9 @@ constexpr float GAME_RIPPLE_LATE = 0.9f;
 constexpr int GAME_RIPPLE_PERIOD = 5000;
 constexpr float GAME_TUTORIAL_TIME_SHARE = 0.15f;
 constexpr int GAME_PULSE_LEAD_MS = 50;
+// In this tutorial step an upgrade the player cannot afford is free.
+constexpr int GAME_TUTORIAL_FREE_UPGRADE_STEP = 41;
+constexpr int GAME_POWER_BUILDING = 17; // the water building follows
 
 // What the time bar shows for the level timer: the share used, the blink past the threshold, and
 // the pulse in the last 50 ms before one of the three blink points.
@@ -89,6 +92,14 @@ struct sTimeBarSignals {
 sTimeBarSignals timeBarSignals(int elapsed, int period, float threshold, const float (&points)[3]);
 // The time bar's water ripples added since the program started.
 int getTimeBarRipples();
+
+// The program-wide layout tuning: while it is on, an arrow key in a level moves the selected
+// layout integer by one step.
+struct sLayoutTuning {
+    bool mIsOn = false;
+    int mParam = 0;
+};
+sLayoutTuning& layoutTuning();
 
 // The level's building tip: shown for one building at its point.
 struct sBuildingTip {
@@ -239,6 +250,60 @@ public:
     // A new level-targets record, cleared and filled for the mission.
     static cMapTargets* CreateTargets(int level, int mission, int mode);
 
+    // Tools, the hover, the order checks and the orders on buildings (game_tools.cpp,
+    // game_hover.cpp, game_checks.cpp, game_orders.cpp, game_payments.cpp).
+    void SelectTool(int tool);
+    void DropTool(bool withSound);
+    void CheckToolStillAllowed();
+    void SetToolSign(int tool, cBuilding* building, bool allowed, bool highlight);
+    void OnMapHover(const sPoint& point);
+    void StartBuildingDrag(int type);
+    void SendResourcePreview(int type);
+    void SendToolDroppedNotice();
+    void ForwardButtonDown(int key, int position);
+    void ForwardKeyDown(int key, int position);
+    // The drag's 200 ms have run out since the tool or building was taken.
+    bool IsDragTimerOver() const;
+    // A cancel id: drops the held tool once the drag's 200 ms are over, else acts as its start.
+    void CancelTool(int tool);
+    void CancelBuildingDrag(int type);
+    bool CanRepair(const cBuilding* building) const;
+    bool CanDemolish(const cBuilding* building, bool& own) const;
+    bool CanGift(const cBuilding* building) const;
+    bool CanUpgrade(const cBuilding* building, bool& moneyOk, bool& carsOk, bool force) const;
+    bool CanUpgradeResource(const cBuilding* building, int resource, bool& moneyOk, bool& resourceOk, bool& carsOk,
+                            bool force) const;
+    bool CanServiceUpgrade(const cBuilding* building, bool& moneyOk, bool& powerOk, bool& waterOk, bool& carsOk,
+                           bool& hasNext) const;
+    bool CanBuild(int type, const cBuilding* building, int cost, bool typeAllowed) const;
+    void OnBuildingButton(bool click, cBuilding* building);
+    void OnLeftClick(cBuilding* building);
+    void OrderBuild(cPlayer* player, cBuilding* building, int type);
+    void OrderDemolish(cBuilding* building);
+    void StartDemolition(cBuilding* building);
+    void OnBuildingDemolished(cBuilding* building);
+    void OrderRepair(cBuilding* building);
+    void OrderUpgrade(cBuilding* building);
+    void OrderResourceUpgrade(int resource, cBuilding* building);
+    void OrderGift(cBuilding* building);
+    void OrderObstacleRemoval(int obstacle);
+    void UpgradeResourceBuilding(int resource, int rank);
+    void OnServiceCarArrive(cBuilding* building, cCar* car, int action);
+    void OnClientRent(cBuilding* building, cClient* client);
+    void OnClientLeft(cBuilding* building);
+    void TakeClientPayment(cBuilding* building);
+    void OpenShop();
+    void OpenRentPopUp(cBuilding* building);
+    void OpenBuildingPopUp(cBuilding* building, const sPoint& point);
+    void ShowRefusalsAtBuilding(cBuilding* building, bool moneyOk, bool powerOk, bool waterOk, bool carsOk,
+                                bool available);
+    // The work time less the restaurant's cut in percent; at least 1 ms.
+    static int CutWorkTime(int time, int percent);
+    // The provider slot whose car brings a power or water upgrade service.
+    static int GetResourceUpgradeSlot(int service);
+    // The centre of the HUD's money counter, where coins fly.
+    sPoint GetMoneyCounterPoint() const;
+
     // Set by CreateGame.
     void SetMission(int mission) { mMission = mission; }
     void SetTargets(cMapTargets* targets) { mTargets = targets; }
@@ -297,6 +362,10 @@ public:
     sBuildingTip mBuildingTip;
     int mResourceMaximum[2] = {};
     bool mIsLoadFailed = false;
+    // The hover of the held tool or building: it holds over a building, and whether the point
+    // is over the HUD.
+    bool mIsHoverHeld = false;
+    bool mIsOverHud = false;
 
 private:
     // Loading stages.
@@ -318,8 +387,21 @@ private:
     void UpdateWinding();
     void AddTimeBarRipple();
 
+    // Tools and orders.
+    void HoverObstacle(const sPoint& point, int obstacle);
+    bool PickToolTarget(const sPoint& point, cBuilding*& building);
+    void HoverTool(cBuilding* building, const sPoint& point);
+    void HoverBuildingDrag(cBuilding* building);
+    void ClearHover(const sPoint& point);
+    void ClickOwnBuilding(cBuilding* building);
+    void ClickForeignBuilding(cBuilding* building);
+    void ClickWithTool(cBuilding* building);
+    void SendCar(int slot, int action, int service, cBuilding* building);
+    bool CoversResources(int powerDemand, int waterDemand) const;
+
     // Input helpers.
     bool DeveloperWord();
+    void TuneLayout(int key);
     void ForwardKey(int key, int position);
     sPoint ReleasePoint(int position) const;
     bool IsDragHeld() const;

@@ -6,6 +6,7 @@
 #include <strings.h>
 
 #include "engine/core/report.h"
+#include "gui/hud/goals.h"
 #include "gui/menus/gamemenu.h"
 #include "gui/widgets/screenroot.h"
 #include "shell/gamecursor.h"
@@ -34,8 +35,14 @@ int cGame::OnCommandName(const char* name)
         return 1;
     }
     if (!strcasecmp(name, "GoalButton") || !strcasecmp(name, "GoalButton2")) {
-        if (!mTutorial.IsStepShown() && mTutorial.AllowGoals())
+        if (!mTutorial.IsStepShown() && mTutorial.AllowGoals()) {
+            // Shown in play: the progress of now, the signs of every goal and the OK button.
+            if (mGoalsWnd)
+                mGoalsWnd->UpdateGoals(mTargets);
             SetGoalsShown(true);
+            if (mGoalsWnd)
+                mGoalsWnd->ShowOk();
+        }
         return 0;
     }
     if (!strcasecmp(name, "GoalsOK")) {

@@ -20,6 +20,8 @@
 
 namespace {
 
+// Interface id 4 drops the held tool; nobody sends it, so it has no name.
+constexpr int kInterfaceDrop = 4;
 // Client kinds without a name in the client's own list.
 constexpr int kClientResetOrderTimer = 5;
 // What the tutorial answers about a place that appeared.
@@ -51,10 +53,16 @@ const sEventRow<cMapEvent> kMapRows[] = {
      [](cGame& g, cMapEvent& e) { g.ShowBuildingTip(e.mBuilding, e.mBuilding && e.mBuilding->IsClientSettled()); }},
     {MAP_EVENT_BUILDING_UNSELECT, [](cGame& g, cMapEvent& e) { g.ShowBuildingTip(e.mBuilding, false); }},
     {MAP_EVENT_BUILDING_UPGRADED, [](cGame& g, cMapEvent& e) { g.OnBuildingUpgraded(e.mBuilding, e.mAction); }},
-    {MAP_EVENT_BUILDING_ADVANCED_UPGRADED, [](cGame& g, cMapEvent& e) { g.OnAdvancedUpgrade(e.mBuilding, e.mService); }},
+    {MAP_EVENT_BUILDING_ADVANCED_UPGRADED,
+     [](cGame& g, cMapEvent& e) { g.OnAdvancedUpgrade(e.mBuilding, e.mService); }},
+    {MAP_EVENT_BUILDING_BUTTON, [](cGame& g, cMapEvent& e) { g.OnBuildingButton(e.mArg != 0, e.mBuilding); }},
+    {MAP_EVENT_OBSTACLE_BUTTON, [](cGame& g, cMapEvent& e) { g.OrderObstacleRemoval(e.mArg); }},
     {MAP_EVENT_BUILDING_BUILD, [](cGame& g, cMapEvent& e) { g.OnBuildingFinished(e.mBuilding, e.mArg == 1); }},
     {MAP_EVENT_BUILDING_BROKEN, [](cGame& g, cMapEvent& e) { g.OnBuildingBroken(e.mBuilding); }},
     {MAP_EVENT_BUILDING_REPAIRED, [](cGame& g, cMapEvent& e) { g.OnBuildingRepaired(e.mBuilding); }},
+    {MAP_EVENT_BUILDING_DEMOLISHED, [](cGame& g, cMapEvent& e) { g.OnBuildingDemolished(e.mBuilding); }},
+    {MAP_EVENT_SERVICE_CAR_ARRIVE,
+     [](cGame& g, cMapEvent& e) { g.OnServiceCarArrive(e.mBuilding, e.mCar, e.mAction); }},
     {MAP_EVENT_DEMOLISH_CAR_ARRIVE, [](cGame& g, cMapEvent& e) { g.OnDemolishCarArrive(e.mBuilding, e.mArg); }},
     {MAP_EVENT_CLIENT_CAR_ARRIVE, [](cGame& g, cMapEvent& e) { g.OnClientCarArrive(e.mBuilding); }},
     {MAP_EVENT_CLIENT_CAR_LEAVE,
@@ -70,6 +78,8 @@ const sEventRow<cMapEvent> kMapRows[] = {
 
 // Client events: kind, then what the level does.
 const sEventRow<cClientEvent> kClientRows[] = {
+    {CLIENT_EVENT_RENT, [](cGame& g, cClientEvent& e) { g.OnClientRent(e.mBuilding, e.mClient); }},
+    {CLIENT_EVENT_RELEASED, [](cGame& g, cClientEvent& e) { g.OnClientLeft(e.mBuilding); }},
     {CLIENT_EVENT_LEAVE_NOW, [](cGame& g, cClientEvent& e) { g.OnClientLeaveNow(e.mClient, e.mBuilding); }},
     {kClientResetOrderTimer, [](cGame& g, cClientEvent& e) { g.ResetOrderTimer(e.mBuilding); }},
     {CLIENT_EVENT_RENT_ASK, [](cGame& g, cClientEvent& e) { g.OnRentReady(e.mBuilding, e.mClient, e.mClientValue); }},
@@ -83,6 +93,31 @@ const sEventRow<cClientEvent> kClientRows[] = {
 
 // Interface events: id, then what the level does.
 const sEventRow<cInterfaceEvent> kInterfaceRows[] = {
+    {IE_BUILDING_TOOL_CANCEL,
+     [](cGame& g, cInterfaceEvent& e) { g.CancelBuildingDrag(int(e.mPayload[IE_WORD_BUILDING])); }},
+    {IE_BUILDING_TOOL_START,
+     [](cGame& g, cInterfaceEvent& e) { g.StartBuildingDrag(int(e.mPayload[IE_WORD_BUILDING])); }},
+    {kInterfaceDrop, [](cGame& g, cInterfaceEvent&) { g.DropTool(true); }},
+    {IE_DEMOLISH_START, [](cGame& g, cInterfaceEvent&) { g.SelectTool(sCursorDrag::DRAG_DEMOLISH); }},
+    {IE_DEMOLISH_CANCEL, [](cGame& g, cInterfaceEvent&) { g.CancelTool(sCursorDrag::DRAG_DEMOLISH); }},
+    {IE_REPAIR_START, [](cGame& g, cInterfaceEvent&) { g.SelectTool(sCursorDrag::DRAG_REPAIR); }},
+    {IE_REPAIR_CANCEL, [](cGame& g, cInterfaceEvent&) { g.CancelTool(sCursorDrag::DRAG_REPAIR); }},
+    {IE_GIFT_START, [](cGame& g, cInterfaceEvent&) { g.SelectTool(sCursorDrag::DRAG_GIFT); }},
+    {IE_GIFT_CANCEL, [](cGame& g, cInterfaceEvent&) { g.CancelTool(sCursorDrag::DRAG_GIFT); }},
+    {IE_UPGRADE_START, [](cGame& g, cInterfaceEvent&) { g.SelectTool(sCursorDrag::DRAG_UPGRADE); }},
+    {IE_UPGRADE_CANCEL, [](cGame& g, cInterfaceEvent&) { g.CancelTool(sCursorDrag::DRAG_UPGRADE); }},
+    {IE_SERVICE_UPGRADE_START, [](cGame& g, cInterfaceEvent&) { g.SelectTool(sCursorDrag::DRAG_SERVICE_UPGRADE); }},
+    {IE_SERVICE_UPGRADE_CANCEL,
+     [](cGame& g, cInterfaceEvent&) { g.CancelTool(sCursorDrag::DRAG_SERVICE_UPGRADE); }},
+    {IE_BUILDING_BUTTON_ENTER,
+     [](cGame& g, cInterfaceEvent& e) { g.SendResourcePreview(int(e.mPayload[IE_WORD_BUILDING])); }},
+    {IE_BUILDING_BUTTON_LEAVE, [](cGame& g, cInterfaceEvent&) { g.SendToolDroppedNotice(); }},
+    {IE_RESOURCE_UPGRADE_ORDER,
+     [](cGame& g, cInterfaceEvent& e) { g.UpgradeResourceBuilding(e.mParam, int(e.mPayload[IE_WORD_VALUE])); }},
+    {IE_RESOURCE_TOOL_CANCEL,
+     [](cGame& g, cInterfaceEvent& e) { g.CancelTool(getResourceDragType(e.mParam != 0)); }},
+    {IE_RESOURCE_TOOL_START,
+     [](cGame& g, cInterfaceEvent& e) { g.SelectTool(getResourceDragType(e.mParam != 0)); }},
     {IE_POPUP_FLY_IN_DONE, [](cGame& g, cInterfaceEvent&) { g.mTutorial.OnBuildingsBuilt(g.mBuiltTotal); }},
     {IE_POPUP_CLOSED, [](cGame& g, cInterfaceEvent&) { g.OnPopUpOpened(); }},
     {IE_ITEM_PICKED,
@@ -107,7 +142,8 @@ const sEventRow<cMarketPlayerEvent> kMarketRows[] = {
 } // namespace
 
 // The base check reports a repeated id; the repeat is then not handled again, since the handlers
-// move money, counts and goals.
+// move money, counts and goals. Events the handlers raise come back here first, so the id kept
+// afterwards is this event's own.
 bool cGame::OnEvent(cEvent* event)
 {
     if (!ASSERT(event != 0))
@@ -126,6 +162,7 @@ bool cGame::OnEvent(cEvent* event)
         OnMarketPlayerEvent(market);
     else if (auto* fx = dynamic_cast<cFxEvent*>(event))
         OnFxEvent(fx);
+    mLastEventId = event->mId;
     return false;
 }
 

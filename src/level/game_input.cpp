@@ -12,6 +12,7 @@
 #include "framework/clipboard.h"
 #include "framework/events.h"
 #include "framework/interfaceevents.h"
+#include "framework/utils.h"
 #include "gui/hud/goals.h"
 #include "gui/hud/hud.h"
 #include "level/buildingpopup.h"
@@ -19,6 +20,7 @@
 #include "map/map.h"
 #include "player/debugflags.h"
 #include "shell/gamecursor.h"
+#include "tables/balance.h"
 
 namespace {
 
@@ -38,9 +40,10 @@ void crashTest()
 
 } // namespace
 
-bool cGame::IsDragHeld() const
+sLayoutTuning& layoutTuning()
 {
-    return mDrag.mDragType != sCursorDrag::DRAG_NONE || mDrag.mBuilding != 0;
+    static sLayoutTuning tuning;
+    return tuning;
 }
 
 // The words act on the key down after them, once: the ring is cleared when one has acted.
@@ -56,6 +59,8 @@ bool cGame::DeveloperWord()
         EndLevel(true);
     else if (sysTypedWord("kfyq"))
         EndLevel(false);
+    else if (sysTypedWord("qxj"))
+        OpenShop();
     else if (sysTypedWord("vzq"))
         mMap->StartRain();
     else if (sysTypedWord("jwq"))
@@ -103,16 +108,36 @@ int cGame::OnKeyDown(int key, int position)
         return 0;
     if (GetDebugFlag(DF_main_ChitsEnabled))
         DeveloperWord();
+    TuneLayout(key);
     if (mTutorial.OnClick(packedPoint(position), key))
         return 0;
-    if (key == UI_KEY_LBUTTON || key == GAME_KEY_RBUTTON)
+    if (key == UI_KEY_LBUTTON) {
+        ForwardButtonDown(key, position);
         return 0;
+    }
+    if (key == GAME_KEY_RBUTTON) {
+        ForwardKeyDown(key, position);
+        return 0;
+    }
     if (key == GAME_KEY_ESCAPE) {
         OnCommandName("escape");
         return 1;
     }
     ForwardKey(key, position);
     return 0;
+}
+
+// While the program-wide tuning mode is on, an arrow key moves the selected layout integer.
+void cGame::TuneLayout(int key)
+{
+    sLayoutTuning& tuning = layoutTuning();
+    if (!tuning.mIsOn || !gb_GameParams)
+        return;
+    const sPoint step = keyToDirection(key);
+    if (step.x == 0 && step.y == 0)
+        return;
+    if (CHECK_TEXT(tuning.mParam >= 0 && tuning.mParam < GAME_PARAMS_COUNT, "param < GAME_PARAMS_COUNT"))
+        gb_GameParams->mValues[tuning.mParam] += step.x != 0 ? step.x : step.y;
 }
 
 sPoint cGame::ReleasePoint(int position) const
@@ -137,17 +162,29 @@ int cGame::OnKeyUp(int key, int position)
     const sPoint point = ReleasePoint(position);
     int obstacle = -1;
     if (mMap->PickObstacle(point, &obstacle)) {
-        if (!mInterface->OnKeyUp(key, position) && key == UI_KEY_LBUTTON &&
-            mDrag.mDragType == sCursorDrag::DRAG_NONE) {
-            cInterfaceEvent event(IE_TOOLS_TAB_OBSTACLE);
-            ISubject::Notify(&event);
+        if (!mInterface->OnKeyUp(key, position) && key == UI_KEY_LBUTTON) {
+            if (mDrag.mDragType == sCursorDrag::DRAG_DEMOLISH) {
+                OrderObstacleRemoval(obstacle);
+            } else if (mDrag.mDragType == sCursorDrag::DRAG_NONE) {
+                cInterfaceEvent event(IE_TOOLS_TAB_OBSTACLE);
+                ISubject::Notify(&event);
+            }
         }
         return 0;
     }
     if (IsDragHeld() && key == UI_KEY_LBUTTON) {
         if (!mInterface->OnKeyUp(key, position)) {
             cBuilding* building = nullptr;
-            mMap->PickBuilding(point, &building, mDrag.IsKind1245());
+            // A house that snapped onto its plot is over the plot, wherever the pick finds it.
+            if (!mMap->PickBuilding(point, &building, mDrag.IsKind1245()) && mIsHoverHeld)
+                building = mToolTarget;
+            if (building)
+                OnLeftClick(building);
+            // The order has dropped the tool already; a release over nothing drops it here.
+            if (IsDragHeld())
+                DropTool(true);
+        } else if (IsDragTimerOver() && !mInterface->IsOverMiniMap(point)) {
+            DropTool(true);
         }
         return 0;
     }
@@ -184,6 +221,7 @@ int cGame::OnMouseMove(int buttons, int position)
     if (!IsMapActive())
         return 0;
     if (IsDragHeld()) {
+        OnMapHover(packedPoint(position));
         mMap->StopScroll();
         return 0;
     }

@@ -138,7 +138,7 @@ void cGame::PlaceHiddenPlaces()
 void cGame::SetStartMoney()
 {
     int money = getMissionMoneyOnStart(unsigned(mLevel), unsigned(mMission));
-    if (!ASSERT(0 <= money && money < cMarketPlayer::MONEY_MAX))
+    if (!CHECK_TEXT(0 <= money && money < cMarketPlayer::MONEY_MAX, "0 <= money && money < MONEY_MAX"))
         money = std::clamp(money, 0, cMarketPlayer::MONEY_MAX - 1);
     mPlayer->SetMoney(money);
 }

@@ -28,6 +28,7 @@
 #include "player/debugflags.h"
 #include "shell/gamecursor.h"
 #include "shell/gamefonts.h"
+#include "shell/toolcursors.h"
 #include "tables/balance.h"
 #include "tables/upgradesmanager.h"
 
@@ -194,6 +195,7 @@ void cGame::UpdatePlaying(int dt)
     mInterface->UpdateMiniMapCursor(cursorPoint());
     mGoalString->Update(dt);
     mResultTimer.Update(dt);
+    CheckToolStillAllowed();
     UpdateIdle(dt);
     mMapArrows.Update(dt);
     UpdateWinding();
@@ -206,7 +208,7 @@ void cGame::UpdateIdle(int dt)
     const int result = mIdleManager.Update(dt);
     if (result == 1 && mLevelState == LEVEL_STATE_PLAYING) {
         const int r = rndNext15() * 100 / 32768;
-        if (r <= GetBalanceInt("obstacle", "thunderProbability"))
+        if (r <= gb_ThunderProbability)
             mMap->StartRain();
         else
             mIdleManager.IdleTimer().Start(mIdleManager.IdleTimer().mPeriod, false);
@@ -291,6 +293,7 @@ void cGame::EndLevel(bool won)
     mOrders.mIsPaused = true;
     mTutorial.HideStep();
     mTutorial.Disable();
+    DropTool(false);
 }
 
 int cGame::Draw()

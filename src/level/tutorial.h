@@ -28,13 +28,29 @@ public:
 
     bool IsStepShown() const { return mStepShown; }
     int GetStep() const { return mStep; }
-    void HideStep() { mStepShown = false; }
+    void ShowStep(int step)
+    {
+        mStep = step;
+        mStepShown = true;
+    }
+    void HideStep()
+    {
+        mStep = TUTORIAL_NO_STEP;
+        mStepShown = false;
+    }
     void Disable();
     bool IsDisabled() const { return mDisabled; }
 
     // Gates.
     bool AllowBuildingTip(const cBuilding*) const { return true; }
     bool AllowGoals() const { return true; }
+    bool CanBuild() const { return true; }
+    bool CanDemolish() const { return true; }
+    bool CanUseBuildingButton() const { return true; }
+    bool CanUseBuildingAt(const cBuilding*) const { return true; }
+    bool CanUseBuildingType(int) const { return true; }
+    // A building dragged from the panel; false refuses the drag.
+    bool OnBuildingDrag(int) { return true; }
     // What the clients ask of it.
     bool IsAskUpgradeBlocked() const { return false; }
     bool IsAskResourceBlocked() const { return false; }
@@ -44,6 +60,18 @@ public:
     void OnLevelStart() {}
     void OnTimeBar() {}
     void OnBuildingsBuilt(int) {}
+    void OnToolSelected(int) {}
+    void OnUpgradeInfo(const cBuilding*) {}
+    void OnOrderGift() {}
+    void OnOrderUpgrade(const cBuilding*) {}
+    void OnOrderRepair(const cBuilding*) {}
+    void OnBuildingButton(const cBuilding*) {}
+    void OnBuildingButtonB(const cBuilding*) {}
+    void OnTakePayment() {}
+    void OnShopOpened() {}
+    void OnClientRent(int) {}
+    // The building the current step points at; none with tips off.
+    const cBuilding* GetTarget() const { return nullptr; }
     void OnBuildingBought(int) {}
     void OnAdvancedUpgrade(int) {}
     void OnUniqueBuilding(cBuilding*, const sPoint&) {}

@@ -217,7 +217,7 @@ private:
     void OnMapEvent(cMapEvent* event);
     void OnBuildingUpgraded(cBuilding* building);
     void OnGarageBuilt(cBuilding* building);
-    void OnGaragePlannedDemolish(cBuilding* building);
+    void OnGaragePlannedDemolish(cBuilding* building, int type);
     void OnMoneyChanged(int money);
     // A car the dispatch could not send goes back to its pool (or is deleted when it has none).
     void ReturnCar(cCar* car);

@@ -54,7 +54,7 @@ void cMap::OnMapEvent(cMapEvent* event)
         OnGarageBuilt(event->mBuilding);
         break;
     case MAP_EVENT_BUILDING_PLAN_DEMOLISH:
-        OnGaragePlannedDemolish(event->mBuilding);
+        OnGaragePlannedDemolish(event->mBuilding, event->mBuildingType);
         break;
     case MAP_EVENT_SERVICE_CAR_OUT:
         mProviders.EnqueueCar(event->mProvider, serviceCar);
@@ -118,11 +118,12 @@ void cMap::OnGarageBuilt(cBuilding* building)
         mProviders.AttachBuilding(slot, building);
 }
 
-void cMap::OnGaragePlannedDemolish(cBuilding* building)
+// The demolition may already have reset the plot: the event's type says what stood there.
+void cMap::OnGaragePlannedDemolish(cBuilding* building, int type)
 {
     if (!building)
         return;
-    const int slot = buildingToProviderIndex(building->mType);
+    const int slot = buildingToProviderIndex(type != BUILDING_NONE ? type : building->mType);
     if (slot == PROVIDER_SLOT_NONE)
         return;
     mProviders.DetachBuilding(slot);

@@ -130,6 +130,10 @@ cBuilding* cMap::CreateSpecialBuilding(int type, int node)
     building->FinishBuild();
     // The key is the client-wish button: a service building never shows it.
     building->ShowKey(false);
+    // Wired after its finish, as a restored building is: the level hears its breakdowns and
+    // upgrades, not its start.
+    building->Attach(static_cast<IObserver*>(this));
+    building->AttachObserversOf(static_cast<ISubject*>(this));
     return building;
 }
 

@@ -9,7 +9,9 @@
 #include "framework/animationmanager.h"
 #include "tables/furnituremanager.h"
 #include "gui/hud/buildingbutton.h"
+#include "gui/hud/heartsbar.h"
 #include "gui/hud/hud.h"
+#include "gui/hud/servicepanel.h"
 #include "gui/menus/zenimenu.h"
 #include "tables/heartsmanager.h"
 #include "map/mapobjectsmanager.h"
@@ -21,6 +23,7 @@
 #include "tables/resourcesmanager.h"
 #include "tables/servicesmanager.h"
 #include "tables/upgradesmanager.h"
+#include "shell/toolcursors.h"
 
 namespace {
 
@@ -60,12 +63,15 @@ void stage5()
     cClient::LoadBalance();
     cBuildingWnd::LoadGfx();
     createStaticFurniturePool();
+    LoadGameCursors();
     UIZeniMenu::LoadClouds();
     cMap::InitStatics();
     loadFxSprites();
     cPuddle::InitStatics();
     UIBuildingButton::LoadSprites();
     cInterface::LoadAnimations();
+    loadHeartSprites();
+    UIHeartsBar::LoadColors();
 }
 
 } // namespace

@@ -180,6 +180,8 @@ const sPlanted kPlanted[] = {
      "data/balance.ini: [demolish] period below 1"},
     {"remove_period_missing", [](const std::string& r) { replaceInFile(r + "/data/balance.ini", "removePeriod=3000\n", ""); },
      "data/balance.ini: [obstacle] removePeriod missing"},
+    {"gift_hearts_zero", [](const std::string& r) { replaceInFile(r + "/data/balance.ini", "heartsMax1=3", "heartsMax1=0"); },
+     "data/balance.ini: [gift] heartsMax1 below 1"},
     {"gift_key_missing", [](const std::string& r) { replaceInFile(r + "/data/balance.ini", "boostFactor=2.0\n", ""); },
      "data/balance.ini: [gift] boostFactor missing"},
     {"player_icon_missing",
@@ -242,6 +244,11 @@ const sPlanted kPlanted[] = {
          replaceInFile(r + "/data/interior/house8_1.ini", "fon2=FloorBack\n", "fon2=FloorBack\n" + keys);
      },
      "more than the pool's 200 pieces"},
+    {"map_stray_play_section",
+     [](const std::string& r) { replaceInFile(r + "/data/menu/map/map.ini", "[Logo]", "[PlayerStart]\nx=0\n[Logo]"); },
+     "[PlayerStart] holds \"play\""},
+    {"comics_picture_missing", [](const std::string& r) { fs::remove(r + "/data/menu/comics/page2_3.jpg"); },
+     "page 2: picture missing: data/menu/comics/page2_3.jpg"},
     {"quoted_value", [](const std::string& r) { replaceInFile(r + "/data/version.ini", "build=1", "build=\"1\""); },
      "quoted value"},
 };

@@ -62,7 +62,8 @@ inline const std::vector<sFontRule> kFonts = {
 inline const std::vector<std::string> kPlayedSounds = {
     "beep", "money_fillup", "for_sale_toggle", "tree_falling", "lightning", "rain", "minus", "zone_appear",
     "energy_up", "energy_down", "water_up", "water_down", "time_up", "level_win", "level_defeat", "key_appear",
-    "object_menu_click", "object_catch", "object_cancel", "furniture_set", "furniture_rotate", "floor",
+    "object_menu_click", "object_catch", "object_cancel", "object_click", "map_area_click", "object_set",
+    "money_pickup", "gift", "furniture_set", "furniture_rotate", "floor",
     "task_toggle", "task_activated", "event_done", "stat_show", "stat_count", "stat_cup1", "building_start",
     "repair_start", "upgrading_start", "finishing_start", "cleaning_start", "upgrade_request", "client_off",
     "for_sale_buy",

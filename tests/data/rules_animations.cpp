@@ -21,11 +21,20 @@
 namespace {
 
 const char* const ANIMATIONS_FILE = "data/animations.csv";
+const char* const TOOL_CURSORS = "src/shell/toolcursors.cpp";
 // Asked by name by the code, whatever the tables say, with who asks.
 const std::pair<const char*, const char*> FIXED_NAMES[] = {
     {"Ground_Garbage", "data/grounds.csv"}, // the ground windows
     {"PlayerIcon", "data/animations.csv"},  // the player's owner icon
     {"Fx_Coin", "src/level/flyingmessages.h"}, // the coins that fly to the money counter
+    // The order tools under the pointer.
+    {"Cursor_Demolish", TOOL_CURSORS}, {"Cursor_Repair", TOOL_CURSORS}, {"Cursor_Upgrade", TOOL_CURSORS},
+    {"Cursor_ServiceUpgrade", TOOL_CURSORS}, {"Cursor_ResourceUpgradeEnergy", TOOL_CURSORS},
+    {"Cursor_ResourceUpgradeWater", TOOL_CURSORS}, {"Cursor_Gift", TOOL_CURSORS},
+    {"CursorSign_Demolish", TOOL_CURSORS}, {"CursorSign_Upgrade", TOOL_CURSORS},
+    {"CursorSign_ServiceUpgrade", TOOL_CURSORS}, {"CursorSign_Energy", TOOL_CURSORS},
+    {"CursorSign_Water", TOOL_CURSORS}, {"CursorSign_Pad", TOOL_CURSORS}, {"CursorSign_PadAllow", TOOL_CURSORS},
+    {"CursorSign_PadNotAllow", TOOL_CURSORS},
 };
 
 struct sAnimColumns {
@@ -204,6 +213,16 @@ const sAnimCase ANIM_CASES[] = {
      "data/animations.csv: Car_A: data/gfx/car.tga is 16 high, not a strip of 3 frames\n"},
 };
 
+// Rows for the names the tools ask for, which every case has.
+std::string ToolRows()
+{
+    std::string rows;
+    for (const auto& [name, asker] : FIXED_NAMES)
+        if (std::string(asker) == TOOL_CURSORS)
+            rows += std::string(name) + ";data/gfx/icon.tga;1000;1;0;0;0;1;\n";
+    return rows;
+}
+
 class AnimationNames : public ::testing::TestWithParam<sAnimCase> {};
 
 // A small set: one car table naming Car_A, a services table naming Icon_B, and their pictures.
@@ -217,7 +236,7 @@ TEST_P(AnimationNames, AreCheckedAgainstTheRegistryTable)
     writeFile(root + "/data/gfx/icon.tga", tga(8, 8));
     writeFile(root + "/" + ANIMATIONS_FILE, std::string("ID;FILE;TIME;FRAMES;ADD;NO_CENTER;LOOP;ONDEMAND;GROUP\n") +
                                                 p.mAnimations + "PlayerIcon;data/gfx/icon.tga;1000;1;0;0;0;1;\n"
-                                                "Fx_Coin;data/gfx/icon.tga;1000;1;0;0;0;1;\n");
+                                                "Fx_Coin;data/gfx/icon.tga;1000;1;0;0;0;1;\n" + ToolRows());
     cDataCheck dc(root, "");
     std::string problems;
     for (const std::string& line : dc.Run())

@@ -496,6 +496,32 @@ void checkLevelRows(const std::vector<std::map<std::string, std::string>>& rows,
         out.push_back({MAPS_FILE, std::to_string(rows.size()) + " rows, not nine"});
 }
 
+// The map draws a plot's pictures from one corner, its node less its ground's MAP_DELTA, and puts the
+// footprint around the node: a building whose MAP_DELTA or picture size is not its ground's stands
+// off its plot. Pictures are measured where the root has them.
+void checkPlotFrames(tLevelProblems& out)
+{
+    const char* const table = "data/buildingsCommon.csv";
+    const auto grounds = readRows("data/grounds.csv");
+    for (const auto& row : readRows(table)) {
+        const size_t g = size_t(std::atoi(cell(row, "GROUND_TYPE").c_str()));
+        if (g >= grounds.size())
+            continue;
+        const std::string name = cell(row, "BUILDING");
+        const std::string own = cell(row, "MAP_DELTA"), ground = cell(grounds[g], "MAP_DELTA");
+        if (own != ground)
+            out.push_back({table, name + ": map delta " + own + ", its ground's " + ground});
+        const sPoint place = animationFrameSize(cell(grounds[g], "ANIM_PLACE"));
+        for (const char* column : {"ANIM_NORMAL", "ANIM_BOTTOM", "ANIM_BUILDING"}) {
+            const sPoint size = animationFrameSize(cell(row, column));
+            if (place != sPoint{} && size != sPoint{} && size != place)
+                out.push_back({table, name + ": " + column + " is " + std::to_string(size.x) + "x" +
+                                          std::to_string(size.y) + ", its ground's place " +
+                                          std::to_string(place.x) + "x" + std::to_string(place.y)});
+        }
+    }
+}
+
 // The footprint, spur and mission rules over every level of a data root. The loaders' own reports
 // are the table rules' business.
 tLevelProblems levelRuleProblems(const std::string& root)
@@ -512,6 +538,7 @@ tLevelProblems levelRuleProblems(const std::string& root)
     gb_LevelRuleFactory = &factory;
     cMapsManager balance(levelRuleBuildingType);
     balance.Load();
+    checkPlotFrames(out);
     const auto rows = readRows(MAPS_FILE);
     checkLevelRows(rows, out);
     for (const auto& row : rows) {
@@ -721,6 +748,9 @@ const sLevelRuleCase LEVEL_RULE_CASES[] = {
      },
      {"arcade mission 4|2: IS_THUNDER on a level without a tree edge",
       "casual mission 4|3: IS_THUNDER on a level without a tree edge"}},
+    {"a building off its plot's frame",
+     [](const std::string& r) { replaceInFile(r + "/data/buildingsCommon.csv", ";133|108;162|224;", ";133|108;162|256;"); },
+     {"data/buildingsCommon.csv: HOUSE1: map delta 162|256, its ground's 162|224"}},
     {"two water specials",
      [](const std::string& r) { replaceInFile(r + L1_ROAD, "data=pa", "data=pb"); },
      {"level 1: 0 power specials, not one", "level 1: 2 water specials, not one"}},

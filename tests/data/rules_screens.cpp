@@ -26,12 +26,23 @@ std::vector<std::string> screenFiles(cDataCheck& dc) {
     return out;
 }
 
-// Widgets found by the name cut to 15 characters, as every widget lookup does: the interior's
-// scroll bar and three of the HUD's items.
+// The interior finds its scroll bar by the name cut to 15 characters, as every widget lookup does.
+// The service panel reads its region and pads by their whole names and never looks them up as
+// widgets, and its buttons, loaded from the sections of the services file, are renamed. The goals
+// window's reached sign, the statistics window's buildings total and three of the HUD's items are
+// found by the cut names.
 bool isCutNameLookedUp(const std::string& file, const std::string& name) {
-    if (file == "data/interface/main.ini")
-        return name == "RightBottomPanel" || name == "BuildingButtonStr" || name == "ServiceButtonStr";
-    return file == "data/popup/popup.ini" && name == "InteriorProgress";
+    static const char* const kPanelData[] = {"ServiceButtonsRegion", "ServiceButtonPad", "ServiceDisabledPad",
+                                             "ServiceDisabledShop"};
+    if (file == "data/interface/services.ini") return true;
+    if (file == "data/popup/popup.ini" || file == "data/popup/shopServices.ini")
+        for (const char* section : kPanelData)
+            if (name == section) return true;
+    return (file == "data/popup/popup.ini" && name == "InteriorProgress") ||
+           (file == "data/interface/goals.ini" && name == "GoalSignComplete") ||
+           (file == "data/menu/statistics.ini" && name == "BuildingTotalNum") ||
+           (file == "data/interface/main.ini" &&
+            (name == "RightBottomPanel" || name == "BuildingButtonStr" || name == "ServiceButtonStr"));
 }
 }  // namespace
 

@@ -7,9 +7,9 @@
 
 #include "support/file_text.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 namespace {
@@ -79,15 +79,30 @@ std::string firstLiteralArgument(const std::string& code, size_t open) {
     return "";
 }
 
-// Literal names the scanned code passes to the calls matched by call (a regex ending in "\\s*\\(").
-std::vector<std::string> namesPassedByCode(const cDataCheck& dc, const std::regex& call) {
+bool isWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// Offsets of the '(' after each call of the function name (a whole word, blanks allowed before '(').
+std::vector<size_t> callOpenings(const std::string& code, const std::string& name) {
+    std::vector<size_t> at;
+    for (size_t i = code.find(name); i != std::string::npos; i = code.find(name, i + 1)) {
+        if (i > 0 && isWordChar(code[i - 1])) continue;
+        size_t j = i + name.size();
+        while (j < code.size() && std::isspace(static_cast<unsigned char>(code[j]))) ++j;
+        if (j < code.size() && code[j] == '(') at.push_back(j);
+    }
+    return at;
+}
+
+// Literal names the scanned code passes to the calls of the functions named.
+std::vector<std::string> namesPassedByCode(const cDataCheck& dc, const std::vector<std::string>& calls) {
     std::vector<std::string> names;
     for (const std::string& file : dc.CodeFiles()) {
         const std::string code = readAll(file);
-        for (auto it = std::sregex_iterator(code.begin(), code.end(), call); it != std::sregex_iterator(); ++it) {
-            std::string name = firstLiteralArgument(code, static_cast<size_t>(it->position() + it->length() - 1));
-            if (!name.empty()) names.push_back(name);
-        }
+        for (const std::string& call : calls)
+            for (size_t open : callOpenings(code, call)) {
+                std::string name = firstLiteralArgument(code, open);
+                if (!name.empty()) names.push_back(name);
+            }
     }
     return names;
 }
@@ -115,9 +130,10 @@ DATA_RULE("sounds: script") {
 DATA_RULE("sounds: played by the code") {
     const sIniFile* ini = dc.Ini(kScript);
     if (!ini) return;
-    static const std::regex call("\\b(?:sndPlay|sndPlayEx|sndGet|sndFind|playSoundAt|PlayBuildingSound|uiPlaySound)\\s*\\(");
+    static const std::vector<std::string> calls = {"sndPlay",     "sndPlayEx",         "sndGet",     "sndFind",
+                                                   "playSoundAt", "PlayBuildingSound", "uiPlaySound"};
     std::vector<std::string> names = kPlayedSounds;
-    for (const std::string& n : namesPassedByCode(dc, call)) names.push_back(n);
+    for (const std::string& n : namesPassedByCode(dc, calls)) names.push_back(n);
     for (const std::string& n : names)
         if (!ini->Section(n) && !isAudioFileName(n)) dc.Problem(kScript, "no section for the sound the code plays: " + n);
 }
@@ -134,8 +150,7 @@ DATA_RULE("sounds: music script") {
 DATA_RULE("sounds: music played by the code") {
     const sIniFile* ini = dc.Ini(kMusic);
     if (!ini) return;
-    static const std::regex call("\\b(?:musPlay|musGet)\\s*\\(");
-    for (const std::string& n : namesPassedByCode(dc, call))
+    for (const std::string& n : namesPassedByCode(dc, {"musPlay", "musGet"}))
         if (!ini->Section(n) && !isAudioFileName(n)) dc.Problem(kMusic, "no track for the music the code plays: " + n);
 }
 

@@ -5,8 +5,8 @@
 
 #include "support/file_text.h"
 
+#include <cctype>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -44,13 +44,27 @@ DATA_RULE("text: keys used by INI files") {
     }
 }
 
+namespace {
+// The "#KEY" string literals of the code: '#', a letter, then letters, digits and '_'.
+std::vector<std::string> literalKeys(const std::string& code) {
+    auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    std::vector<std::string> keys;
+    for (size_t i = code.find("\"#"); i != std::string::npos; i = code.find("\"#", i + 1)) {
+        if (i + 2 >= code.size() || !std::isalpha(static_cast<unsigned char>(code[i + 2]))) continue;
+        size_t end = i + 3;
+        while (end < code.size() && word(code[end])) ++end;
+        if (end < code.size() && code[end] == '"') {
+            keys.push_back(code.substr(i + 1, end - i - 1));
+            i = end;
+        }
+    }
+    return keys;
+}
+}  // namespace
+
 DATA_RULE("text: keys built or named by the code") {
     for (const std::string& key : builtTranslationKeys()) requireKey(dc, key, "built key");
     // A literal "#KEY" in the code; keys made from formats ("%d") are in the built list.
-    static const std::regex literal("\"(#[A-Za-z][A-Za-z0-9_]*)\"");
-    for (const std::string& file : dc.CodeFiles()) {
-        std::string code = readAll(file);
-        for (auto it = std::sregex_iterator(code.begin(), code.end(), literal); it != std::sregex_iterator(); ++it)
-            requireKey(dc, (*it)[1].str(), file);
-    }
+    for (const std::string& file : dc.CodeFiles())
+        for (const std::string& key : literalKeys(readAll(file))) requireKey(dc, key, file);
 }

@@ -32,11 +32,15 @@
 #include "framework/animationmanager.h"
 #include "framework/events.h"
 #include "gui/hud/hud.h"
+#include "framework/interfaceevents.h"
+#include "framework/mapevents.h"
+#include "level/buildingpopup.h"
 #include "gui/widgets/screenroot.h"
 #include "level/game.h"
 #include "map/map.h"
 #include "map/mapbuilder.h"
 #include "map/mapsmanager.h"
+#include "shell/gamefonts.h"
 #include "player/debugflags.h"
 #include "player/playerlist.h"
 #include "player/playerprofile.h"
@@ -128,6 +132,10 @@ protected:
         sysTypedRing().Clear();
         gb_RootWnd = new UIWnd;
         CreateGameCursor();
+        // The start-up loads the fonts before any screen; the level's widgets share them.
+        mOwnsFonts = gb_MenuSmallFont == nullptr;
+        if (mOwnsFonts)
+            loadGameFonts();
     }
     void TearDown() override
     {
@@ -138,6 +146,9 @@ protected:
             gb_RootWnd = nullptr;
         }
         mGame = nullptr;
+        if (mOwnsFonts)
+            releaseGameFonts();
+        mOwnsFonts = false;
         DestroyGameCursor();
         gb_PlayerList.Clear();
         gb_PlayerList.SetCurPlayer(-1);
@@ -242,12 +253,14 @@ protected:
     }
 
     // A build finished as the player's order would have it: planned with the level's next build
-    // order, given its type's window and figures, then finished by the building itself, which
-    // tells the level MAP_EVENT_BUILDING_BUILD with the player-build flag.
+    // order and given its type's window and figures, its supply shared out while it waits (as
+    // every update does), then finished by the building itself, which tells the level
+    // MAP_EVENT_BUILDING_BUILD with the player-build flag.
     void FinishBuilding(cBuilding* building, int type)
     {
         building->PlanBuild(type, mGame->mBuildCounter++, true);
         initBuildingWnd(building, type);
+        mGame->UpdateResources();
         building->FinishBuild();
     }
     // The first empty, shown plot of the ground of the type; null when the map has none.
@@ -260,6 +273,65 @@ protected:
         return nullptr;
     }
 
+    // The player's moves at the level's own entry points. A screen point inside the building's
+    // footprint, where the map's pick finds it.
+    sPoint ScreenPointOf(const cBuilding* building) const
+    {
+        const sPoint* quad = building->mBuildingWnd->GetBoundQuad();
+        const sView& view = mGame->mMap->GetView();
+        return {(quad[0].x + quad[1].x + quad[2].x + quad[3].x) / 4 - view.mCameraX + view.mX,
+                (quad[0].y + quad[1].y + quad[2].y + quad[3].y) / 4 - view.mCameraY + view.mY};
+    }
+    // A tool taken on the HUD: its interface event (the power and water tools carry the resource).
+    void TakeTool(int id, int param = 2)
+    {
+        cInterfaceEvent event(id);
+        event.mParam = param;
+        PostInterfaceEvent(event);
+    }
+    // A house type dragged from the houses panel.
+    void DragHouse(int type)
+    {
+        cInterfaceEvent event(IE_BUILDING_TOOL_START);
+        event.mPayload[IE_WORD_BUILDING] = type;
+        PostInterfaceEvent(event);
+    }
+    // The pointer moves over the building, the cursor with it.
+    void PointAt(const cBuilding* building)
+    {
+        const sPoint p = ScreenPointOf(building);
+        SetGameCursorPos(uiPackPoint(p.x, p.y));
+        mGame->OnMouseMove(0, uiPackPoint(p.x, p.y));
+    }
+    // The held tool or house released over the building.
+    void ReleaseOver(const cBuilding* building)
+    {
+        PointAt(building);
+        const sPoint p = ScreenPointOf(building);
+        KeyUp(UI_KEY_LBUTTON, p.x, p.y);
+    }
+    // A click on the building's window (its buttons and signs), as the map reports it.
+    void ClickBuilding(cBuilding* building)
+    {
+        cMapEvent event(MAP_EVENT_BUILDING_BUTTON);
+        event.mBuilding = building;
+        event.mArg = 1;
+        PostMapEvent(event);
+    }
+    // Stands in for the pop-up's "Rent": the client the level chose takes the building, and the
+    // pop-up closes.
+    cClient* RentAtPopUp()
+    {
+        cClient* client = mGame->mBuildingPopUp->GetClient();
+        cBuilding* building = mGame->mBuildingPopUp->GetBuilding();
+        if (!client || !building)
+            return nullptr;
+        client->OnRent(building);
+        cInterfaceEvent closed(IE_POPUP_CLOSED);
+        PostInterfaceEvent(closed);
+        return client;
+    }
+
     int State() const { return mGame->mLevelState; }
     int Money() const { return mGame->GetMoney(); }
     const cTimer& LevelTimer() const { return mGame->mLevelTimer; }
@@ -270,4 +342,5 @@ protected:
     cReportCapture mReports;
     cGame* mGame = nullptr;
     int mUpdates = 0;
+    bool mOwnsFonts = false;
 };

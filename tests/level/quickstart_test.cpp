@@ -83,6 +83,7 @@ protected:
                 gb_PlayerList.CreatePlayer(gb_CurPlayerProfile, u"Runner");
             ReloadDebugFlags();
             iniWriteInt("game.ini", "test", "level", level);
+            loadGameFonts();  // as the start-up does before any screen
             gb_RootWnd = new UIWnd;
             gameQuickStart();
             for (int i = 0; i < updates; ++i) {

@@ -109,7 +109,10 @@ TEST(MapDrawOrder, PredicateTable)
 TEST_F(MapDraw, EqualPointsKeepTheListsOrderAndLayersWin)
 {
     cMap& map = LoadLevel(LEVEL_TESTQUARTER);
+    // A plot whose window point lies on the screen, so that what stands there is drawn.
     cBuilding* plot = Plot(0);
+    for (int i = 1; i < 8 && (plot->mBuildingWnd->mPos.x < 0 || plot->mBuildingWnd->mPos.y < 0); ++i)
+        plot = Plot(i);
     const sPoint at = plot->mBuildingWnd->mPos;
     const sPoint origin = plot->mBuildingWnd->mOrigin;
     const sPoint same{at.x + origin.x, at.y + origin.y};
@@ -131,6 +134,33 @@ TEST_F(MapDraw, EqualPointsKeepTheListsOrderAndLayersWin)
     }
     ASSERT_GE(wnd, 0);
     EXPECT_LT(wnd, first);
+}
+
+// The ground under a building shares the window's corner and is listed after it, yet it lies
+// under the building, also while it is being built.
+TEST_F(MapDraw, TheGroundUnderABuildingIsDrawnBeforeTheBuilding)
+{
+    cMap& map = LoadLevel(LEVEL_TESTQUARTER);
+    for (bool finished : {false, true}) {
+        SCOPED_TRACE(finished ? "finished" : "under construction");
+        cBuilding* b = Plot(0);
+        const int type = 1;
+        b->PlanBuild(type, 0, false);
+        initBuildingWnd(b, type);
+        if (finished)
+            b->FinishBuild();
+        map.Draw();
+        int wnd = -1, bottom = -1;
+        for (int i = 0; i < map.mDrawList.Size(); ++i) {
+            if (map.mDrawList[i] == b->mBuildingWnd)
+                wnd = i;
+            if (map.mDrawList[i] == b->mBuildingWnd->GetBottom())
+                bottom = i;
+        }
+        ASSERT_GE(wnd, 0);
+        ASSERT_GE(bottom, 0);
+        EXPECT_LT(bottom, wnd);
+    }
 }
 
 TEST_F(MapDraw, AnObjectLargerThanTheViewWithNoCornerInsideIsNotDrawn)

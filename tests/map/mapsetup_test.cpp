@@ -62,7 +62,7 @@ TEST_F(MapSetup, PlotsAreTheRoadsPlotNodesShownByTheView)
         EXPECT_EQ(e.mArg, 1);
 }
 
-TEST_F(MapSetup, SpecialsStandFinishedWithoutNumberObserversOrKey)
+TEST_F(MapSetup, SpecialsStandFinishedWithoutNumberOrKeyAndAreWiredAfterTheirFinish)
 {
     cMap& map = LoadLevel(LEVEL_TESTQUARTER);
     const std::vector<int> specials = NodesOf(ROAD_NODE_SPECIAL);
@@ -74,7 +74,8 @@ TEST_F(MapSetup, SpecialsStandFinishedWithoutNumberObserversOrKey)
         EXPECT_EQ(b->GetType(), types[i]);
         EXPECT_EQ(b->GetState(), BUILDING_STATE_NORMAL);
         EXPECT_EQ(b->mIndex, 0);
-        EXPECT_EQ(b->mObservers[0], nullptr);
+        // Wired after its finish, so that its upgrades and breakdowns are heard.
+        EXPECT_EQ(b->mObservers[0], static_cast<IObserver*>(&map));
         EXPECT_FALSE(b->mIsKeyShown);
         EXPECT_FALSE(b->mBuildingWnd->IsSignShown());
     }

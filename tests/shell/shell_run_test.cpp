@@ -25,7 +25,12 @@
 #include "shell/gameframe.h"
 #include "shell/gamemessage.h"
 #include "framework/animationmanager.h"
+#include "gui/menus/comics.h"
 #include "gui/menus/dialog.h"
+#include "gui/menus/gamemenu.h"
+#include "gui/menus/globalmap.h"
+#include "gui/menus/quarterloading.h"
+#include "level/game.h"
 #include "gui/menus/firstscreen.h"
 #include "gui/menus/logo.h"
 #include "gui/menus/mainmenu.h"
@@ -368,6 +373,73 @@ TEST_F(cShellRun, AFirstStartThroughTheNameDialogAndThePlayerMenuEndsThroughTheE
     });
     const std::string profile = ProfileText();
     EXPECT_NE(profile.find("[Anna]"), std::string::npos) << profile;
+}
+
+// From the first start into a level and back: a name, Arcade, the two intro pages, the map, Play,
+// the quarter loading and its key, the level alone on the root, Esc into the game menu, Resume.
+TEST_F(cShellRun, AFirstStartGoesThroughTheComicsAndTheMapIntoALevelAndPausesIt)
+{
+    auto mainMenu = [] {
+        UIMainMenu* m = topScreen<UIMainMenu>();
+        return m && !m->mClosing ? m : nullptr;
+    };
+    auto comicsPage = [](int page) {
+        UIComicsMenu* c = topScreen<UIComicsMenu>();
+        return c && c->mPage == page && gb_RootWnd->ChildCount() == 1;
+    };
+    auto levelAlone = [] {
+        cGame* g = topScreen<cGame>();
+        return g && gb_RootWnd->ChildCount() == 1 && !g->mIsPaused;
+    };
+    cStepDriver driver({
+        {"logo", [] { return topScreen<cLogo>() != nullptr; }, [] { pushPress(SDLK_a); }, 2},
+        {"press any key",
+         [] {
+             UIFirstScreen* f = topScreen<UIFirstScreen>();
+             return f && f->mPhase == UIFirstScreen::PHASE_PRESS_ANY_KEY;
+         },
+         [] { pushPress(SDLK_SPACE); }, 2},
+        {"name dialog",
+         [mainMenu] {
+             auto* d = mainMenu() ? dynamic_cast<UIDialogPlayer*>(mainMenu()->mModal) : nullptr;
+             return d && d->mFrame.IsOpen();
+         },
+         [] {
+             pushText("Anna");
+             pushPress(SDLK_RETURN);
+         }},
+        {"welcome",
+         [mainMenu] { return mainMenu() && !mainMenu()->mModal && !mainMenu()->FindChild("Welcome")->mHidden; },
+         [mainMenu] { pushClick(mainMenu()->FindChild("Start_Arcade")); }, 2},
+        {"comics page 1", [comicsPage] { return comicsPage(1); },
+         [] { pushClick(topScreen<UIComicsMenu>()->FindChild("PlayerNext")); }, 2},
+        {"comics page 2", [comicsPage] { return comicsPage(2); },
+         [] { pushClick(topScreen<UIComicsMenu>()->FindChild("PlayerNext")); }, 2},
+        {"global map", [] { return topScreen<UIGlobalMap>() != nullptr && gb_RootWnd->ChildCount() == 1; },
+         [] { pushClick(topScreen<UIGlobalMap>()->FindChild("Play")); }, 2},
+        {"quarter loading",
+         [] {
+             UIQuarterLoading* q = topScreen<UIQuarterLoading>();
+             return q && q->mPhase == UIQuarterLoading::PHASE_PRESS_ANY_KEY;
+         },
+         [] { pushPress(SDLK_SPACE); }, 2},
+        {"level", levelAlone, [] { pushPress(SDLK_ESCAPE); }, 10},
+        {"game menu",
+         [] {
+             cGame* g = gb_RootWnd && gb_RootWnd->ChildCount() == 2 ? dynamic_cast<cGame*>(gb_RootWnd->Child(0)) : nullptr;
+             return g && g->mIsPaused && topScreen<UIGameMenu>() != nullptr;
+         },
+         [] { pushClick(topScreen<UIGameMenu>()->FindChild("Resume")); }, 4},
+        {"level again", levelAlone, [] {}, 4},
+    });
+    const int last = 4000;
+    Run(driver.Script(last), last, [&](int) {
+        EXPECT_TRUE(driver.Done()) << "stopped at " << driver.Waiting();
+        if (cGame* g = topScreen<cGame>()) {
+            EXPECT_EQ(g->GetLevel(), 0);
+            EXPECT_EQ(g->GetMission(), 0);
+        }
+    });
 }
 
 TEST_F(cShellRun, AltEnterSwitchesOnlyAtTheEndOfTheFrame)

@@ -1,19 +1,27 @@
 #pragma once
-// Isometric solids in the map's 2:1 projection. Ground axes: u runs right-down, v runs left-down,
-// z is up. The viewer looks from +u+v, so the visible side faces are the +v face (left, lit) and
-// the +u face (right, in shade).
+// Isometric solids, by default in a 2:1 projection; the map's pictures give it the map's axes.
+// Ground axes: u runs right-down, v runs left-down, z is up. The viewer looks from +u+v, so the
+// visible side faces are the +v face (left, lit) and the +u face (right, in shade).
 
 #include "canvas.h"
 #include "color.h"
 #include "raster.h"
 
+#include <cmath>
+
 struct sIso {
     sPt mOrigin;        // screen point of ground (0, 0, 0)
     float mScale = 1;   // screen pixels per ground unit along x
+    // Screen steps of one unit along u, v and z, before the scale; the default is the 2:1 view.
+    sPt mU{1, 0.5f}, mV{-1, 0.5f};
+    float mZ = 1;
 
     sPt Map(float u, float v, float z) const {
-        return {mOrigin.x + (u - v) * mScale, mOrigin.y + (u + v) * 0.5f * mScale - z * mScale};
+        return {mOrigin.x + (u * mU.x + v * mV.x) * mScale, mOrigin.y + (u * mU.y + v * mV.y - z * mZ) * mScale};
     }
+    // Half-width and half-height on screen of a ground circle of radius r.
+    float RadiusX(float r) const { return r * mScale * std::sqrt(mU.x * mU.x + mV.x * mV.x); }
+    float RadiusY(float r) const { return r * mScale * std::sqrt(mU.y * mU.y + mV.y * mV.y); }
 };
 
 struct sIsoStyle {

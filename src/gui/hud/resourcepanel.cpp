@@ -303,6 +303,8 @@ bool UIResourcePanel::OnEvent(cEvent* event)
     if (auto* market = dynamic_cast<cMarketPlayerEvent*>(event)) {
         if (market->mKind == MARKET_EVENT_MONEY)
             SetMoney(market->mValue);
+        else if (market->mKind == MARKET_EVENT_RESOURCES)
+            OnResources(market->mValues);
     } else if (auto* map = dynamic_cast<cMapEvent*>(event)) {
         OnMapEvent(*map);
     } else if (auto* ui = dynamic_cast<cInterfaceEvent*>(event)) {
@@ -430,6 +432,12 @@ void UIResourcePanel::UpdateSlide(int resource, int ms)
 
 void UIResourcePanel::MoveGroup(int resource, int dx)
 {
+    // A slide turned round half-way stops where the group started, never beyond either end.
+    sResource& res = mRes[resource];
+    const int lo = resource == 0 ? 0 : -RESOURCE_SLIDE_DISTANCE, hi = resource == 0 ? RESOURCE_SLIDE_DISTANCE : 0;
+    const int next = std::clamp(res.mSlideOffset + dx, lo, hi);
+    dx = next - res.mSlideOffset;
+    res.mSlideOffset = next;
     if (dx == 0)
         return;
     if (mBar[resource])

@@ -28,6 +28,7 @@ constexpr float RESOURCE_SCALE_MIN = 300.0f;
 constexpr int RESOURCE_FIGURE_STEPS = 20;  // updates a bar takes to reach a new figure
 constexpr int RESOURCE_SLIDE_MS = 1000;
 constexpr int RESOURCE_SLIDE_SPEED = 10;   // pixels per update, power rightwards
+constexpr int RESOURCE_SLIDE_DISTANCE = RESOURCE_SLIDE_MS / 25 * RESOURCE_SLIDE_SPEED;
 constexpr int RESOURCE_SHINE_SPEED = 5;
 
 enum eResourceReason {
@@ -81,10 +82,13 @@ public:
     UIProgress* Generate(int resource) const { return IsResource(resource) ? mGenerate[resource] : nullptr; }
     UIWnd* Bar(int resource) const { return IsResource(resource) ? mBar[resource] : nullptr; }
     UITip* Tip() const { return mTip; }
+    float Scale() const { return mScale; }
     bool IsLocked(int resource, int number) const;
     bool HasReason(int resource, int number, int reason) const;
     // The price of upgrade button number of the resource's station.
     static int UpgradePrice(int resource, int number);
+    CSprite* RedSprite(int resource) const { return IsResource(resource) ? mRed[resource] : nullptr; }
+    CSprite* SliderSprite() const { return mSlider; }
     // The screen x of a figure on the resource's bar (water counts from the right end).
     int BarPoint(int resource, float figure) const;
 
@@ -97,6 +101,7 @@ public:
         uint8_t mReasons[RESOURCE_BUTTONS][RESOURCE_REASONS] = {};
         cTimer mSlide;
         int mSlideSpeed = 0;
+        int mSlideOffset = 0; // how far the group stands from its place in the file
         bool mBlink = false;
         float mShineX = 0.0f;
         float mShineSpeed = 0.0f;

@@ -4,16 +4,25 @@
 
 #include <cstdint>
 
+#include "engine/core/vec2.h"
 #include "gui/widgets/basemenu.h"
+
+constexpr const char* SERVICE_UPGRADE_INFO_FILE = "data/interface/serviceUpgradeInfo.ini";
 
 class UIServiceUpgradeInfo : public UIBaseMenu {
 public:
     UIServiceUpgradeInfo() { SetName("ServiceUpgradeInfo"); }
 
-    int Update(int) override { return 0; }
-    int Draw() override { return 0; }
+    using UIBaseMenu::Load;
+    void Load(const char* file, const char* section) override;
+    // Writes the price and moves the label beside the point, 10 pixels inside the screen.
+    void Show(int price, const sPoint& point);
+    int Update(int ms) override;
+    int Draw() override;
 
     uint8_t mIsShown = 0;
+    int mOldX = 0;
+    int mOldY = 0;
 };
 
 UIServiceUpgradeInfo* CreateServiceUpgradeInfo();

@@ -96,6 +96,7 @@ void UIComicsMenu::Clear()
 void UIComicsMenu::Build(int page)
 {
     Load(COMICS_INI, "Main");
+    mStrINIDBG = COMICS_INI;
     Clear();
     mTextFont = grLoadFont(COMICS_FONT);
     mPage = page;

@@ -2,16 +2,17 @@
 // construction site, the gates of the provider buildings, their animated parts, the goal badges and
 // the shop's carousel pictures.
 //
-// A building picture is the plot's bound size plus 16 each way; its footprint diamond (as wide as
-// the picture, half as high) sits on the bottom edge, so the plot point of every table lines up.
-// Everything is drawn in ground units through sIso, so the same code draws the badges and the shop
-// pictures at a smaller scale.
+// The map's pictures are drawn in the plot frame of their ground (plot_frames.h): the footprint lies
+// on the map's axes around the frame's centre, so a building stands square on its plot. Everything
+// is drawn in ground units through sIso, so the same code draws the badges and the shop pictures in
+// the 2:1 view at a smaller scale.
 
 #include "../draw.h"
 #include "../icons.h"
 #include "../iso.h"
 #include "../palette.h"
 #include "../picture.h"
+#include "plot_frames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,8 +34,8 @@ sB ctx(cCanvas& c, float originX, float originY, float scale) {
     return {c, sIso{{originX, originY}, scale}, std::max(0.6f, scale)};
 }
 
-// The frame of a picture w x h whose footprint diamond touches its bottom edge.
-sB frameCtx(cCanvas& c, float w, float h) { return ctx(c, w / 2, h - w / 2, 1.0f); }
+// The plot frame of a ground, for the map's pictures.
+sB frameCtx(cCanvas& c, int ground) { return {c, plotframe::iso(ground), 1.0f}; }
 
 void poly(sB& b, const tContour& k, const sPaint& p, bool outline = true) {
     fillPath(b.c, clockwise(k), p);
@@ -169,7 +170,7 @@ void flowers(sB& b, float fixed, float a0, float a1, float z) {
 // A vertical iso cylinder standing at (u, v) from z0 to z1, banded when band > 0.
 void cylinder(sB& b, float u, float v, float r, float z0, float z1, sColor col, float band = 0, sColor bandCol = pal::white) {
     sPt p0 = b.iso.Map(u, v, z0), p1 = b.iso.Map(u, v, z1);
-    float rx = r * 1.41f * b.iso.mScale, ry = r * 0.707f * b.iso.mScale;
+    float rx = b.iso.RadiusX(r), ry = b.iso.RadiusY(r);
     sPath body(clockwise(rectContour(p0.x - rx, p1.y, 2 * rx, p0.y - p1.y)));
     body.Add(clockwise(ellipseContour(p0.x, p0.y, rx, ry)));
     sPaint side = sPaint::Linear({p0.x - rx, 0}, lit(col, FACE_LEFT), {p0.x + rx, 0}, lit(col, FACE_RIGHT));
@@ -189,7 +190,8 @@ void cylinder(sB& b, float u, float v, float r, float z0, float z1, sColor col, 
 // ---- Gates of the provider buildings: a roller door on the left face ----
 
 constexpr float kGateU0 = 58, kGateU1 = 80, kGateV = 82, kGateH = 20;
-constexpr float kGateX = 72, kGateY = 144;
+// The gate picture's corner in the unique plot frame: the tables' GATE_DELTA.
+constexpr float kGateX = 154, kGateY = 252;
 
 void gateOpening(sB& b) {
     poly(b, quadL(b, kGateV, kGateU0 - 1.2f, kGateU1 + 1.2f, 0, kGateH + 1.2f), lit(pal::grayDark, FACE_LEFT));
@@ -603,7 +605,7 @@ void waterTower(sB& b) {
     strokePolyline(b.c, {b.iso.Map(25, 43, 20), b.iso.Map(43, 43, 45), b.iso.Map(43, 25, 20)}, b.ol, pal::gray, false);
     cylinder(b, 34, 34, 16, 70, 102, pal::blue, 0);
     sPt top = b.iso.Map(34, 34, 102), apex = b.iso.Map(34, 34, 118);
-    float rx = 16 * 1.41f * s, ry = 16 * 0.707f * s;
+    float rx = b.iso.RadiusX(16), ry = b.iso.RadiusY(16);
     fillOutlined(b.c, clockwise({{top.x - rx - 2 * s, top.y}, apex, {top.x + rx + 2 * s, top.y}, {top.x, top.y + ry}}),
                  sPaint::Linear({top.x - rx, 0}, lit(pal::blueDark, FACE_TOP), {top.x + rx, 0}, lit(pal::blueDark, FACE_RIGHT)), b.ol, pal::ink);
     sPt drop = b.iso.Map(34, 34, 86);
@@ -636,9 +638,9 @@ const int kGroundW[6] = {128, 160, 192, 192, 256, 160};
 
 // What lies under a building: a lawn (houses), a paved yard (unique buildings), a plaza (the
 // landmark) or a gravel service yard.
-void bottom(cCanvas& c, float w, float h, int ground) {
-    sB b = frameCtx(c, w, h);
-    float L = w / 2;
+void bottom(cCanvas& c, int ground) {
+    sB b = frameCtx(c, ground);
+    float L = plotframe::side(ground);
     sColor base = ground <= 2 ? pal::grass : ground == 5 ? rgb(0xC9C2B0) : rgb(0xD9D2C3);
     drawIsoTile(c, b.iso, 0, 0, L, L, shade(base, 0.95f), {b.ol, false});
     drawIsoTile(c, b.iso, 3, 3, L - 6, L - 6, base, {0, false});
@@ -665,10 +667,10 @@ void bottom(cCanvas& c, float w, float h, int ground) {
 }
 
 // The construction site: frame f of n, from the fenced ground to the roof trusses.
-void site(cCanvas& c, float w, float h, int f, int n) {
-    sB b = frameCtx(c, w, h);
-    float L = w / 2, m = L * 0.16f, side = L - 2 * m;
-    float height = (h - w / 2) * 0.55f;
+void site(cCanvas& c, int ground, int f, int n) {
+    sB b = frameCtx(c, ground);
+    float L = plotframe::side(ground), m = L * 0.16f, side = L - 2 * m;
+    float height = ground < 3 ? 35.2f : 44.0f;
     drawIsoTile(c, b.iso, m * 0.5f, m * 0.5f, L - m, L - m, rgb(0xB98B5E), {b.ol, false});
     float t = static_cast<float>(f) / (n - 1);
     if (f >= 1) box(b, m, m, 0, side, side, 3, pal::gray);
@@ -750,14 +752,14 @@ void shopPicture(cCanvas& c, int type) {
 }
 
 void building(cCanvas& c, int type) {
-    sB b = frameCtx(c, static_cast<float>(c.Width()), static_cast<float>(c.Height()));
+    sB b = frameCtx(c, kTypes[type - 1].mGround);
     kTypes[type - 1].mDraw(b);
 }
 
-// Draws a part of a building picture (w x h) whose top-left corner lies at (x, y) of it.
+// Draws a part of a building picture of a ground whose top-left corner lies at (x, y) of it.
 template <typename F>
-void part(cCanvas& c, float w, float h, float x, float y, F draw) {
-    sB b = frameCtx(c, w, h);
+void part(cCanvas& c, int ground, float x, float y, F draw) {
+    sB b = frameCtx(c, ground);
     b.iso.mOrigin = b.iso.mOrigin - sPt{x, y};
     draw(b);
 }
@@ -774,85 +776,80 @@ void smoke(cCanvas& c, float x, float y, float phase, sColor col) {
     }
 }
 
+constexpr const plotframe::sGround* kG = plotframe::kGrounds;
+
 }  // namespace
 
 // ---- Finished buildings ----
 
-ART_PICTURE("data/gfx/b/house1.tga", 128, 128, 1) { building(c, 1); }
-ART_PICTURE("data/gfx/b/house2.tga", 128, 140, 1) { building(c, 2); }
-ART_PICTURE("data/gfx/b/house3.tga", 128, 152, 1) { building(c, 3); }
-ART_PICTURE("data/gfx/b/house4.tga", 160, 168, 1) { building(c, 4); }
-ART_PICTURE("data/gfx/b/house5.tga", 160, 184, 1) { building(c, 5); }
-ART_PICTURE("data/gfx/b/house6.tga", 160, 200, 1) { building(c, 6); }
-ART_PICTURE("data/gfx/b/house7.tga", 192, 224, 1) { building(c, 7); }
-ART_PICTURE("data/gfx/b/house8.tga", 192, 256, 1) { building(c, 8); }
-ART_PICTURE("data/gfx/b/shop.tga", 192, 200, 1) { building(c, 9); }
-ART_PICTURE("data/gfx/b/warehouse.tga", 192, 200, 1) { building(c, 10); }
-ART_PICTURE("data/gfx/b/garage.tga", 192, 200, 1) { building(c, 11); }
-ART_PICTURE("data/gfx/b/bank.tga", 192, 200, 1) { building(c, 12); }
-ART_PICTURE("data/gfx/b/restaurant.tga", 192, 200, 1) { building(c, 13); }
-ART_PICTURE("data/gfx/b/repair.tga", 192, 200, 1) { building(c, 14); }
-ART_PICTURE("data/gfx/b/townhall.tga", 192, 220, 1) { building(c, 15); }
-ART_PICTURE("data/gfx/b/landmark.tga", 256, 300, 1) { building(c, 16); }
-ART_PICTURE("data/gfx/b/power.tga", 160, 200, 1) { building(c, 17); }
-ART_PICTURE("data/gfx/b/water.tga", 160, 200, 1) { building(c, 18); }
+ART_PICTURE("data/gfx/b/house1.tga", kG[0].mW, kG[0].mH, 1) { building(c, 1); }
+ART_PICTURE("data/gfx/b/house2.tga", kG[0].mW, kG[0].mH, 1) { building(c, 2); }
+ART_PICTURE("data/gfx/b/house3.tga", kG[0].mW, kG[0].mH, 1) { building(c, 3); }
+ART_PICTURE("data/gfx/b/house4.tga", kG[1].mW, kG[1].mH, 1) { building(c, 4); }
+ART_PICTURE("data/gfx/b/house5.tga", kG[1].mW, kG[1].mH, 1) { building(c, 5); }
+ART_PICTURE("data/gfx/b/house6.tga", kG[1].mW, kG[1].mH, 1) { building(c, 6); }
+ART_PICTURE("data/gfx/b/house7.tga", kG[2].mW, kG[2].mH, 1) { building(c, 7); }
+ART_PICTURE("data/gfx/b/house8.tga", kG[2].mW, kG[2].mH, 1) { building(c, 8); }
+ART_PICTURE("data/gfx/b/shop.tga", kG[3].mW, kG[3].mH, 1) { building(c, 9); }
+ART_PICTURE("data/gfx/b/warehouse.tga", kG[3].mW, kG[3].mH, 1) { building(c, 10); }
+ART_PICTURE("data/gfx/b/garage.tga", kG[3].mW, kG[3].mH, 1) { building(c, 11); }
+ART_PICTURE("data/gfx/b/bank.tga", kG[3].mW, kG[3].mH, 1) { building(c, 12); }
+ART_PICTURE("data/gfx/b/restaurant.tga", kG[3].mW, kG[3].mH, 1) { building(c, 13); }
+ART_PICTURE("data/gfx/b/repair.tga", kG[3].mW, kG[3].mH, 1) { building(c, 14); }
+ART_PICTURE("data/gfx/b/townhall.tga", kG[3].mW, kG[3].mH, 1) { building(c, 15); }
+ART_PICTURE("data/gfx/b/landmark.tga", kG[4].mW, kG[4].mH, 1) { building(c, 16); }
+ART_PICTURE("data/gfx/b/power.tga", kG[5].mW, kG[5].mH, 1) { building(c, 17); }
+ART_PICTURE("data/gfx/b/water.tga", kG[5].mW, kG[5].mH, 1) { building(c, 18); }
 
 // ---- Under the buildings, and the construction sites, by ground kind ----
 
-ART_PICTURE("data/gfx/b/bottom_small.tga", 128, 96, 1) { bottom(c, 128, 96, 0); }
-ART_PICTURE("data/gfx/b/bottom_medium.tga", 160, 112, 1) { bottom(c, 160, 112, 1); }
-ART_PICTURE("data/gfx/b/bottom_large.tga", 192, 128, 1) { bottom(c, 192, 128, 2); }
-ART_PICTURE("data/gfx/b/bottom_unique.tga", 192, 144, 1) { bottom(c, 192, 144, 3); }
-ART_PICTURE("data/gfx/b/bottom_landmark.tga", 256, 176, 1) { bottom(c, 256, 176, 4); }
-ART_PICTURE("data/gfx/b/bottom_service.tga", 160, 128, 1) { bottom(c, 160, 128, 5); }
+ART_PICTURE("data/gfx/b/bottom_small.tga", kG[0].mW, kG[0].mH, 1) { bottom(c, 0); }
+ART_PICTURE("data/gfx/b/bottom_medium.tga", kG[1].mW, kG[1].mH, 1) { bottom(c, 1); }
+ART_PICTURE("data/gfx/b/bottom_large.tga", kG[2].mW, kG[2].mH, 1) { bottom(c, 2); }
+ART_PICTURE("data/gfx/b/bottom_unique.tga", kG[3].mW, kG[3].mH, 1) { bottom(c, 3); }
+ART_PICTURE("data/gfx/b/bottom_landmark.tga", kG[4].mW, kG[4].mH, 1) { bottom(c, 4); }
+ART_PICTURE("data/gfx/b/bottom_service.tga", kG[5].mW, kG[5].mH, 1) { bottom(c, 5); }
 
-ART_PICTURE("data/gfx/b/build_small.tga", 128, 128, 6) { site(c, 128, 128, f.mIndex, f.mCount); }
-ART_PICTURE("data/gfx/b/build_medium.tga", 160, 144, 6) { site(c, 160, 144, f.mIndex, f.mCount); }
-ART_PICTURE("data/gfx/b/build_large.tga", 192, 160, 6) { site(c, 192, 160, f.mIndex, f.mCount); }
-ART_PICTURE("data/gfx/b/build_unique.tga", 192, 176, 6) { site(c, 192, 176, f.mIndex, f.mCount); }
-ART_PICTURE("data/gfx/b/build_landmark.tga", 256, 208, 6) { site(c, 256, 208, f.mIndex, f.mCount); }
-ART_PICTURE("data/gfx/b/build_service.tga", 160, 160, 6) { site(c, 160, 160, f.mIndex, f.mCount); }
+ART_PICTURE("data/gfx/b/build_small.tga", kG[0].mW, kG[0].mH, 6) { site(c, 0, f.mIndex, f.mCount); }
+ART_PICTURE("data/gfx/b/build_medium.tga", kG[1].mW, kG[1].mH, 6) { site(c, 1, f.mIndex, f.mCount); }
+ART_PICTURE("data/gfx/b/build_large.tga", kG[2].mW, kG[2].mH, 6) { site(c, 2, f.mIndex, f.mCount); }
+ART_PICTURE("data/gfx/b/build_unique.tga", kG[3].mW, kG[3].mH, 6) { site(c, 3, f.mIndex, f.mCount); }
+ART_PICTURE("data/gfx/b/build_landmark.tga", kG[4].mW, kG[4].mH, 6) { site(c, 4, f.mIndex, f.mCount); }
+ART_PICTURE("data/gfx/b/build_service.tga", kG[5].mW, kG[5].mH, 6) { site(c, 5, f.mIndex, f.mCount); }
 
-// ---- Gates (at the tables' gate delta 72|144 of the 192 x 200 hall): shut to open ----
+// ---- Gates (at the tables' gate delta 154|252 of the unique frame): shut to open ----
 
-ART_PICTURE("data/gfx/b/gate_warehouse.tga", 32, 48, 6) {
-    part(c, 192, 200, kGateX, kGateY, [&](sB& b) { gateDoor(b, f.mIndex / 5.0f, shade(pal::gray, 1.2f)); });
+ART_PICTURE("data/gfx/b/gate_warehouse.tga", 48, 48, 6) {
+    part(c, 3, kGateX, kGateY, [&](sB& b) { gateDoor(b, f.mIndex / 5.0f, shade(pal::gray, 1.2f)); });
 }
-ART_PICTURE("data/gfx/b/gate_garage.tga", 32, 48, 6) {
-    part(c, 192, 200, kGateX, kGateY, [&](sB& b) { gateDoor(b, f.mIndex / 5.0f, pal::red); });
+ART_PICTURE("data/gfx/b/gate_garage.tga", 48, 48, 6) {
+    part(c, 3, kGateX, kGateY, [&](sB& b) { gateDoor(b, f.mIndex / 5.0f, pal::red); });
 }
-ART_PICTURE("data/gfx/b/gate_bank.tga", 32, 48, 6) {
-    part(c, 192, 200, kGateX, kGateY, [&](sB& b) { gateDoor(b, f.mIndex / 5.0f, pal::gray); });
+ART_PICTURE("data/gfx/b/gate_bank.tga", 48, 48, 6) {
+    part(c, 3, kGateX, kGateY, [&](sB& b) { gateDoor(b, f.mIndex / 5.0f, pal::gray); });
 }
-ART_PICTURE("data/gfx/b/gate_repair.tga", 32, 48, 6) {
-    part(c, 192, 200, kGateX, kGateY, [&](sB& b) { gateDoor(b, f.mIndex / 5.0f, pal::blue); });
+ART_PICTURE("data/gfx/b/gate_repair.tga", 48, 48, 6) {
+    part(c, 3, kGateX, kGateY, [&](sB& b) { gateDoor(b, f.mIndex / 5.0f, pal::blue); });
 }
 
 // ---- Animated parts, at the tables' deltas ----
 
-// Restaurant, delta 144|8: the chimney top is at (156, 86) of the building.
-ART_PICTURE("data/gfx/b/restaurant_smoke.tga", 32, 80, 8) {
-    sPt top = frameCtx(c, 192, 200).iso.Map(kSmokeU, kSmokeV, kSmokeZ);
-    smoke(c, top.x - 144, top.y - 8, f.mPhase, pal::gray);
-}
+// Restaurant, delta 219|54: the chimney top lies at (12, 78) of the picture.
+ART_PICTURE("data/gfx/b/restaurant_smoke.tga", 32, 80, 8) { smoke(c, 12, 78, f.mPhase, pal::gray); }
 
-// Power station, delta 112|8.
-ART_PICTURE("data/gfx/b/power_smoke.tga", 32, 80, 8) {
-    sPt top = frameCtx(c, 160, 200).iso.Map(kPowerChimneyU, kPowerChimneyV, kPowerChimneyZ);
-    smoke(c, top.x - 112, top.y - 8, f.mPhase, pal::grayDark);
-}
+// Power station, delta 199|43: the chimney top at (16, 78).
+ART_PICTURE("data/gfx/b/power_smoke.tga", 32, 80, 8) { smoke(c, 16, 78, f.mPhase, pal::grayDark); }
 
-// Power station, delta 24|24: the mast's light (drawn additive).
+// Power station, delta 84|77: the mast's light (drawn additive) centred on the mast's top.
 ART_PICTURE("data/gfx/b/power_light.tga", 24, 24, 6) {
     float a = 0.5f + 0.5f * std::cos(f.mPhase * 2 * kPi);
     fillEllipse(c, 12, 12, 11, 11, sPaint::Radial({12, 12}, 11, withAlpha(pal::red, a), withAlpha(pal::red, 0)));
     fillEllipse(c, 12, 12, 3, 3, withAlpha(shade(pal::red, 1.4f), 0.3f + 0.7f * a));
 }
 
-// Landmark, delta 208|8: the flag on the spire's tip.
+// Landmark, delta 261|-36: the flag on the spire's tip, which lies at (4, 54) of the picture.
 ART_PICTURE("data/gfx/b/landmark_flag.tga", 40, 56, 6) {
-    sPt tip = frameCtx(c, 256, 300).iso.Map(kSpireU, kSpireV, kSpireZ);
-    float x = tip.x - 208, y = tip.y - 8;
+    float x = 4, y = 54;
     strokePolyline(c, {{x, y}, {x, 5}}, 1.5f, pal::ink, false);
     fillEllipse(c, x, 4, 1.8f, 1.8f, pal::gold);
     tContour top, under;

@@ -1,11 +1,12 @@
 // The plots: the frame round a plot, the empty place, the placing grid, the demolition dust (above
 // and on the ground) and the litter that the cleaning clears frame by frame. A plot picture is the
-// ground's bound size; its diamond (as wide as the picture) sits on the bottom edge.
+// ground's plot frame: its footprint lies on the map's axes around the frame's centre.
 
 #include "../draw.h"
 #include "../iso.h"
 #include "../palette.h"
 #include "../picture.h"
+#include "plot_frames.h"
 
 #include <cmath>
 #include <numbers>
@@ -14,12 +15,11 @@ namespace {
 
 constexpr float kPi = static_cast<float>(std::numbers::pi);
 
-sIso plotIso(float w, float h) { return sIso{{w / 2, h - w / 2}, 1.0f}; }
 
 // Low kerb stones along the four edges, lit on the top and the two front faces.
-void frame(cCanvas& c, float w, float h) {
-    sIso iso = plotIso(w, h);
-    float L = w / 2, k = 3;
+void frame(cCanvas& c, int ground) {
+    sIso iso = plotframe::iso(ground);
+    float L = plotframe::side(ground), k = 3;
     const sIsoStyle st{0.8f, false};
     drawIsoBox(c, iso, 0, 0, 0, L, k, 2, pal::white, st);
     drawIsoBox(c, iso, 0, k, 0, k, L - k, 2, pal::white, st);
@@ -27,9 +27,9 @@ void frame(cCanvas& c, float w, float h) {
     drawIsoBox(c, iso, k, L - k, 0, L - 2 * k, k, 2, shade(pal::gray, 1.3f), st);
 }
 
-void place(cCanvas& c, float w, float h, int seed) {
-    sIso iso = plotIso(w, h);
-    float L = w / 2;
+void place(cCanvas& c, int ground, int seed) {
+    sIso iso = plotframe::iso(ground);
+    float L = plotframe::side(ground);
     drawIsoTile(c, iso, 0, 0, L, L, rgb(0xA9D46F), {1.0f, false});
     for (float u = 4; u < L - 4; u += 8) drawIsoTile(c, iso, u, 2, 4, L - 4, shade(rgb(0xA9D46F), 1.06f), {0, false});
     unsigned s = static_cast<unsigned>(seed) * 2654435761u;
@@ -46,9 +46,9 @@ void place(cCanvas& c, float w, float h, int seed) {
     }
 }
 
-void grid(cCanvas& c, float w, float h) {
-    sIso iso = plotIso(w, h);
-    float L = w / 2, step = L / std::round(L / 16);
+void grid(cCanvas& c, int ground) {
+    sIso iso = plotframe::iso(ground);
+    float L = plotframe::side(ground), step = L / std::round(L / 16);
     drawIsoTile(c, iso, 0, 0, L, L, withAlpha(pal::white, 0.18f), {0, false});
     for (float a = 0; a <= L + 0.1f; a += step) {
         strokePolyline(c, {iso.Map(a, 0, 0), iso.Map(a, L, 0)}, 1.0f, withAlpha(pal::white, 0.7f), false);
@@ -88,7 +88,8 @@ void dust(cCanvas& c, float phase, bool rising) {
 
 // Litter over the plot; the cleaning removes one pile a frame (the last frame is clean).
 void garbage(cCanvas& c, int frame, int frames) {
-    sIso iso = plotIso(128, 96);
+    // Around the centre, so that the one picture lies on the smallest plot too.
+    sIso iso = plotframe::iso(0);
     const float spots[6][2] = {{20, 22}, {40, 18}, {26, 44}, {46, 40}, {14, 34}, {34, 30}};
     int left = 6 - frame * 6 / (frames - 1);
     for (int i = 0; i < left; ++i) {
@@ -114,29 +115,29 @@ void garbage(cCanvas& c, int frame, int frames) {
 
 }  // namespace
 
-ART_PICTURE("data/gfx/g/frame_small.tga", 128, 96, 1) { frame(c, 128, 96); }
-ART_PICTURE("data/gfx/g/frame_medium.tga", 160, 112, 1) { frame(c, 160, 112); }
-ART_PICTURE("data/gfx/g/frame_large.tga", 192, 128, 1) { frame(c, 192, 128); }
-ART_PICTURE("data/gfx/g/frame_unique.tga", 192, 144, 1) { frame(c, 192, 144); }
-ART_PICTURE("data/gfx/g/frame_landmark.tga", 256, 176, 1) { frame(c, 256, 176); }
-ART_PICTURE("data/gfx/g/frame_service.tga", 160, 128, 1) { frame(c, 160, 128); }
+ART_PICTURE("data/gfx/g/frame_small.tga", plotframe::kGrounds[0].mW, plotframe::kGrounds[0].mH, 1) { frame(c, 0); }
+ART_PICTURE("data/gfx/g/frame_medium.tga", plotframe::kGrounds[1].mW, plotframe::kGrounds[1].mH, 1) { frame(c, 1); }
+ART_PICTURE("data/gfx/g/frame_large.tga", plotframe::kGrounds[2].mW, plotframe::kGrounds[2].mH, 1) { frame(c, 2); }
+ART_PICTURE("data/gfx/g/frame_unique.tga", plotframe::kGrounds[3].mW, plotframe::kGrounds[3].mH, 1) { frame(c, 3); }
+ART_PICTURE("data/gfx/g/frame_landmark.tga", plotframe::kGrounds[4].mW, plotframe::kGrounds[4].mH, 1) { frame(c, 4); }
+ART_PICTURE("data/gfx/g/frame_service.tga", plotframe::kGrounds[5].mW, plotframe::kGrounds[5].mH, 1) { frame(c, 5); }
 
-ART_PICTURE("data/gfx/g/place_small.tga", 128, 96, 1) { place(c, 128, 96, 1); }
-ART_PICTURE("data/gfx/g/place_medium.tga", 160, 112, 1) { place(c, 160, 112, 2); }
-ART_PICTURE("data/gfx/g/place_large.tga", 192, 128, 1) { place(c, 192, 128, 3); }
-ART_PICTURE("data/gfx/g/place_unique.tga", 192, 144, 1) { place(c, 192, 144, 4); }
-ART_PICTURE("data/gfx/g/place_landmark.tga", 256, 176, 1) { place(c, 256, 176, 5); }
-ART_PICTURE("data/gfx/g/place_service.tga", 160, 128, 1) { place(c, 160, 128, 6); }
+ART_PICTURE("data/gfx/g/place_small.tga", plotframe::kGrounds[0].mW, plotframe::kGrounds[0].mH, 1) { place(c, 0, 1); }
+ART_PICTURE("data/gfx/g/place_medium.tga", plotframe::kGrounds[1].mW, plotframe::kGrounds[1].mH, 1) { place(c, 1, 2); }
+ART_PICTURE("data/gfx/g/place_large.tga", plotframe::kGrounds[2].mW, plotframe::kGrounds[2].mH, 1) { place(c, 2, 3); }
+ART_PICTURE("data/gfx/g/place_unique.tga", plotframe::kGrounds[3].mW, plotframe::kGrounds[3].mH, 1) { place(c, 3, 4); }
+ART_PICTURE("data/gfx/g/place_landmark.tga", plotframe::kGrounds[4].mW, plotframe::kGrounds[4].mH, 1) { place(c, 4, 5); }
+ART_PICTURE("data/gfx/g/place_service.tga", plotframe::kGrounds[5].mW, plotframe::kGrounds[5].mH, 1) { place(c, 5, 6); }
 
-ART_PICTURE("data/gfx/g/grid_small.tga", 128, 96, 1) { grid(c, 128, 96); }
-ART_PICTURE("data/gfx/g/grid_medium.tga", 160, 112, 1) { grid(c, 160, 112); }
-ART_PICTURE("data/gfx/g/grid_large.tga", 192, 128, 1) { grid(c, 192, 128); }
-ART_PICTURE("data/gfx/g/grid_unique.tga", 192, 144, 1) { grid(c, 192, 144); }
-ART_PICTURE("data/gfx/g/grid_landmark.tga", 256, 176, 1) { grid(c, 256, 176); }
-ART_PICTURE("data/gfx/g/grid_service.tga", 160, 128, 1) { grid(c, 160, 128); }
+ART_PICTURE("data/gfx/g/grid_small.tga", plotframe::kGrounds[0].mW, plotframe::kGrounds[0].mH, 1) { grid(c, 0); }
+ART_PICTURE("data/gfx/g/grid_medium.tga", plotframe::kGrounds[1].mW, plotframe::kGrounds[1].mH, 1) { grid(c, 1); }
+ART_PICTURE("data/gfx/g/grid_large.tga", plotframe::kGrounds[2].mW, plotframe::kGrounds[2].mH, 1) { grid(c, 2); }
+ART_PICTURE("data/gfx/g/grid_unique.tga", plotframe::kGrounds[3].mW, plotframe::kGrounds[3].mH, 1) { grid(c, 3); }
+ART_PICTURE("data/gfx/g/grid_landmark.tga", plotframe::kGrounds[4].mW, plotframe::kGrounds[4].mH, 1) { grid(c, 4); }
+ART_PICTURE("data/gfx/g/grid_service.tga", plotframe::kGrounds[5].mW, plotframe::kGrounds[5].mH, 1) { grid(c, 5); }
 
-// Drawn at the tables' demolish deltas 0|-32 (up) and 0|0 (down).
+// Drawn at the tables' demolish deltas: the dust's centre lies 24 (up) and 16 (down) above the node.
 ART_PICTURE("data/gfx/g/demolish_up.tga", 128, 96, 8) { dust(c, f.mPhase, true); }
 ART_PICTURE("data/gfx/g/demolish_down.tga", 128, 96, 8) { dust(c, f.mPhase, false); }
 
-ART_PICTURE("data/gfx/g/garbage.tga", 128, 96, 4) { garbage(c, f.mIndex, f.mCount); }
+ART_PICTURE("data/gfx/g/garbage.tga", plotframe::kGrounds[0].mW, plotframe::kGrounds[0].mH, 4) { garbage(c, f.mIndex, f.mCount); }

@@ -68,6 +68,33 @@ SND_EFFECT("object_cancel") {
     blip(s, 0, 500, 220, 0.12f, 0.6f);
     finish(s, 0.55f);
 }
+SND_EFFECT("object_click") {
+    cNoise n(11);
+    click(s, 0, 0.9f, n);
+    blip(s, 0.004f, 660, 740, 0.04f, 0.35f, WAVE_SINE);
+    finish(s, 0.6f);
+}
+SND_EFFECT("map_area_click") {
+    cNoise n(12);
+    knock(s, 0, 320, 0.7f, n);
+    finish(s, 0.55f);
+}
+SND_EFFECT("object_set") {
+    cNoise n(13);
+    knock(s, 0, 180, 0.9f, n);
+    knock(s, 0.08f, 240, 0.6f, n);
+    finish(s, 0.7f);
+}
+SND_EFFECT("money_pickup") {
+    bell(s, 0, 91, 0.25f, 0.5f);
+    bell(s, 0.07f, 96, 0.4f, 0.5f);
+    finish(s, 0.7f);
+}
+SND_EFFECT("gift") {
+    const float notes[] = {72, 76, 79, 84};
+    for (int i = 0; i < 4; ++i) bell(s, i * 0.08f, notes[i], 0.4f, 0.4f);
+    finish(s, 0.7f);
+}
 SND_EFFECT("minus") {
     blip(s, 0, 784, 392, 0.15f, 0.6f);
     finish(s, 0.6f);

@@ -1,0 +1,531 @@
+// The orders on buildings: what each order asks of the map, takes from the player, tells the
+// level's observers, shows and plays; the arrivals that carry them out; the clients who take and
+// leave buildings and the rent they pay.
+
+#include "level/orders_fixture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "buildings/buildfactory.h"
+#include "level/maptargets.h"
+#include "map/demolishcar.h"
+#include "map/servicecar.h"
+#include "map/mapsmanager.h"
+#include "tables/upgradesmanager.h"
+
+namespace {
+
+class Orders : public OrdersFixture {
+public:
+    using LevelHarness::mGame;
+    using OrdersFixture::House;
+    using OrdersFixture::OwnPlot;
+    using OrdersFixture::RentedHouse;
+    using LevelHarness::DragHouse;
+    using LevelHarness::PostInterfaceEvent;
+    using LevelHarness::ReleaseOver;
+    using LevelHarness::TakeTool;
+
+    // The service car the map sent to the building, on the road or still waiting at its gate.
+    cServiceCar* CarAt(const cBuilding* building) const
+    {
+        for (cCar* car : mGame->mMap->mObjects.mCars)
+            if (auto* service = dynamic_cast<cServiceCar*>(car); service && car->mBuilding == building && !car->mRemove)
+                return service;
+        for (int slot = 0; slot < PROVIDER_SLOTS_MAX; ++slot)
+            for (cServiceCar* car : mGame->mMap->mProviders.mCarQueueOnLaunch[slot])
+                if (car->mBuilding == building)
+                    return car;
+        return nullptr;
+    }
+    cBuilding* PowerBuilding() const
+    {
+        for (cBuilding* b : mGame->mMap->mBuildings)
+            if (b->mType == 17)
+                return b;
+        return nullptr;
+    }
+    static int Cost(const cBuilding* b, int service)
+    {
+        return GetServiceManager().GetServiceCost(b->mType, service).mCost;
+    }
+};
+
+// One row per order: the building it is given on, how the player gives it, and what follows.
+TEST_F(Orders, EachOrderAsksTakesTellsShowsAndPlays)
+{
+    constexpr int kNone = -1;
+    constexpr int kDemolishCar = -2; // the map's demolish car, not a service request
+    struct sCase {
+        const char* mName;
+        std::function<cBuilding*(Orders&)> mBuilding;
+        std::function<void(Orders&, cBuilding*)> mGive;
+        int mSlot;    // of the service car, kNone without one
+        int mAction;  // its work action
+        int mService; // queued at the building for the car, kNone for none
+        std::function<int(cBuilding*)> mMoney;
+        int mEvent; // map event the level posts, kNone for none
+        int mMessage;
+        const char* mSound;
+    } cases[] = {
+        {"build", [](Orders& t) { return t.OwnPlot(); },
+         [](Orders& t, cBuilding* b) {
+             t.DragHouse(ORDERS_HOUSE);
+             t.ReleaseOver(b);
+         },
+         0, WORK_ACTION_BUILD, kNone, [](cBuilding*) { return getBuildingCost(ORDERS_HOUSE); },
+         MAP_EVENT_BUILDING_PLAN_BUILD, FLYING_START_BUILD, "object_set"},
+        {"repair",
+         [](Orders& t) {
+             cBuilding* b = t.House();
+             b->SetBroken(true);
+             return b;
+         },
+         [](Orders& t, cBuilding* b) {
+             t.TakeTool(IE_REPAIR_START);
+             t.ReleaseOver(b);
+         },
+         0, WORK_ACTION_REPAIR, kNone, [](cBuilding*) { return 0; }, kNone, FLYING_REPAIR, "task_activated"},
+        {"upgrade asked for",
+         [](Orders& t) {
+             cBuilding* b = t.RentedHouse();
+             b->mIsClientAsking = 1;
+             return b;
+         },
+         [](Orders& t, cBuilding* b) {
+             t.TakeTool(IE_UPGRADE_START);
+             t.ReleaseOver(b);
+         },
+         0, WORK_ACTION_UPGRADE, 10, [](cBuilding* b) { return Cost(b, 10); }, kNone, FLYING_START_UPGRADE,
+         "task_activated"},
+        {"power upgrade asked for",
+         [](Orders& t) {
+             cBuilding* b = t.RentedHouse();
+             b->mClientOwner->mResource = RESOURCE_POWER;
+             return b;
+         },
+         [](Orders& t, cBuilding* b) {
+             t.TakeTool(IE_RESOURCE_TOOL_START, RESOURCE_POWER);
+             t.ReleaseOver(b);
+         },
+         cGame::GetResourceUpgradeSlot(13), GetServiceManager().GetServiceProvider(13), 13,
+         [](cBuilding* b) { return Cost(b, 13); }, kNone, FLYING_START_UPGRADE, "task_activated"},
+        {"gift", [](Orders& t) { return t.RentedHouse(); },
+         [](Orders& t, cBuilding* b) {
+             t.TakeTool(IE_GIFT_START);
+             t.ReleaseOver(b);
+         },
+         kNone, 0, kNone, [](cBuilding*) { return getMissionGiftCost(0, 0); }, kNone, FLYING_GIFT, "gift"},
+        {"demolish", [](Orders& t) { return t.House(); },
+         [](Orders& t, cBuilding* b) {
+             t.TakeTool(IE_DEMOLISH_START);
+             t.ReleaseOver(b);
+         },
+         kDemolishCar, 0, kNone, [](cBuilding*) { return cBuilding::GetDemolishCost(); },
+         MAP_EVENT_BUILDING_PLAN_DEMOLISH,
+         FLYING_CLEAN, "task_activated"},
+        {"power building upgrade from the HUD", [](Orders& t) { return t.PowerBuilding(); },
+         [](Orders& t, cBuilding*) {
+             cInterfaceEvent order(IE_RESOURCE_UPGRADE_ORDER);
+             order.mParam = RESOURCE_POWER;
+             order.mPayload[IE_WORD_VALUE] = 1;
+             t.PostInterfaceEvent(order);
+         },
+         0, WORK_ACTION_UPGRADE, 10, [](cBuilding* b) { return getBuildingResource(b->mType, 1, RESOURCE_POWER); },
+         kNone, FLYING_START_RESOURCE_BUILDING_UPGRADE, "task_activated"},
+    };
+    for (const sCase& c : cases) {
+        cBuilding* b = c.mBuilding(*this);
+        ASSERT_NE(b, nullptr) << c.mName;
+        mGame->mPlayer->SetMoney(ORDERS_MONEY);
+        for (int slot = 0; slot < PROVIDER_SLOTS_MAX; ++slot)
+            mGame->mMap->SetProviderCarsMax(slot, 10);
+        const int money = c.mMoney(b);
+        cEventRecorder events;
+        mGame->Attach(&events);
+        cSoundRecorder sounds;
+        c.mGive(*this, b);
+        mGame->Detach(&events);
+
+        EXPECT_EQ(Money(), ORDERS_MONEY - money) << c.mName;
+        cServiceCar* car = CarAt(b);
+        if (c.mSlot == kDemolishCar) {
+            EXPECT_NE(dynamic_cast<cDemolishCar*>(car), nullptr) << c.mName;
+        } else if (c.mSlot == kNone) {
+            EXPECT_EQ(car, nullptr) << c.mName;
+        } else if (cServiceCar* service = car) {
+            EXPECT_EQ(service->mProvider, c.mSlot) << c.mName;
+            EXPECT_EQ(service->mAction, c.mAction) << c.mName;
+        } else {
+            ADD_FAILURE() << c.mName << ": no service car";
+        }
+        if (c.mService != kNone) {
+            ASSERT_GE(b->mUpgradeServicesAmount, 1) << c.mName;
+            EXPECT_EQ(b->mUpgradeServicesQueue[0], c.mService) << c.mName;
+        }
+        const std::vector<int> posted = events.Kinds(sRecordedEvent::MAP);
+        const bool eventSeen = std::find(posted.begin(), posted.end(), c.mEvent) != posted.end();
+        EXPECT_TRUE(c.mEvent == kNone || eventSeen) << c.mName;
+        const std::vector<std::string> texts = Texts(b);
+        EXPECT_NE(std::find(texts.begin(), texts.end(), Text(c.mMessage)), texts.end()) << c.mName;
+        EXPECT_EQ(sounds.Count(c.mSound), 1u) << c.mName;
+        EXPECT_EQ(mGame->mDrag.mDragType, sCursorDrag::DRAG_NONE) << c.mName;
+    }
+}
+
+// The developer flags start the build and the repair at once, without a car.
+TEST_F(Orders, InstantBuildAndRepairNeedNoCar)
+{
+    SetFlag(DF_building_InstantBuild, true);
+    SetFlag(DF_building_InstantRepair, true);
+    cBuilding* plot = OwnPlot();
+    ASSERT_NE(plot, nullptr);
+    mGame->OrderBuild(mGame->mPlayer, plot, ORDERS_HOUSE);
+    EXPECT_EQ(plot->mState, BUILDING_STATE_CONSTRUCTION);
+    EXPECT_EQ(plot->mWorkAction, WORK_ACTION_BUILD);
+    EXPECT_EQ(CarAt(plot), nullptr);
+    cBuilding* broken = House();
+    ASSERT_NE(broken, nullptr);
+    broken->SetBroken(true);
+    mGame->OrderRepair(broken);
+    EXPECT_EQ(broken->mState, BUILDING_STATE_WORKING);
+    EXPECT_EQ(broken->mWorkAction, WORK_ACTION_REPAIR);
+    EXPECT_EQ(CarAt(broken), nullptr);
+    Step(100 / LEVEL_STEP_MS + 1);
+    EXPECT_EQ(plot->mState, BUILDING_STATE_NORMAL);
+    EXPECT_FALSE(broken->mIsBroken);
+}
+
+// Refused orders: a build, a repair and an upgrade nobody asked for show nothing; the others
+// show why.
+TEST_F(Orders, RefusalsShowTheirTexts)
+{
+    cBuilding* rented = RentedHouse();
+    cBuilding* plain = House();
+    ASSERT_TRUE(rented && plain);
+    struct sCase {
+        const char* mName;
+        int mId;
+        int mParam;
+        cBuilding* mBuilding;
+        std::function<void()> mSetUp;
+        std::vector<int> mMessages;
+    } cases[] = {
+        {"repair of a sound house", IE_REPAIR_START, 2, plain, [] {}, {}},
+        {"upgrade nobody asked for", IE_UPGRADE_START, 2, rented, [] {}, {}},
+        {"upgrade asked, too dear", IE_UPGRADE_START, 2, rented,
+         [&] {
+             rented->mIsClientAsking = 1;
+             mGame->mPlayer->SetMoney(0);
+         },
+         {FLYING_LOW_MONEY}},
+        {"gift, too dear", IE_GIFT_START, 2, rented, [&] { mGame->mPlayer->SetMoney(0); },
+         {FLYING_LOW_MONEY, FLYING_UPGRADE_NOT_AVAIL}},
+        {"gift to an empty house", IE_GIFT_START, 2, plain, [] {}, {FLYING_UPGRADE_NOT_AVAIL}},
+        {"demolish a rented house whose rent waits", IE_DEMOLISH_START, 2, rented,
+         [&] { rented->mIsRentReady = 1; }, {FLYING_CANT_DEMOLISH}},
+        {"service upgrade of a house", IE_SERVICE_UPGRADE_START, 2, plain, [] {}, {}},
+        {"service upgrade without free cars", IE_SERVICE_UPGRADE_START, 2, plain,
+         [&] {
+             plain->mType = 11;
+             NoFreeCars();
+         },
+         {FLYING_LOW_CARS}},
+    };
+    for (const sCase& c : cases) {
+        mGame->mPlayer->SetMoney(ORDERS_MONEY);
+        rented->mIsClientAsking = 0;
+        rented->mIsRentReady = 0;
+        c.mSetUp();
+        const std::vector<std::string> before = Texts(c.mBuilding);
+        const int money = Money();
+        mGame->DropTool(false);
+        TakeTool(c.mId, c.mParam);
+        ReleaseOver(c.mBuilding);
+        std::vector<std::string> texts = Texts(c.mBuilding);
+        texts.erase(texts.begin(), texts.begin() + std::ptrdiff_t(before.size()));
+        std::vector<std::string> expected;
+        for (int m : c.mMessages)
+            expected.push_back(Text(m));
+        EXPECT_EQ(texts, expected) << c.mName;
+        EXPECT_EQ(Money(), money) << c.mName;
+        EXPECT_EQ(mGame->mDrag.mDragType, sCursorDrag::DRAG_NONE) << c.mName;
+    }
+    plain->mType = ORDERS_HOUSE;
+    mGame->mMap->SetProviderCarsMax(0, 2);
+    // A refused build only drops the house.
+    cBuilding* plot = OwnPlot();
+    ASSERT_NE(plot, nullptr);
+    mGame->mPlayer->SetMoney(getBuildingCost(ORDERS_HOUSE) - 1);
+    DragHouse(ORDERS_HOUSE);
+    ReleaseOver(plot);
+    EXPECT_TRUE(Texts(plot).empty());
+    EXPECT_EQ(plot->mState, BUILDING_STATE_GROUND);
+    EXPECT_EQ(mGame->mDrag.mBuilding, 0);
+}
+
+// A demolition and a cleaning cost their price even when the money cannot pay it: the spend rule
+// takes what there is and reports the fall below 0.
+TEST_F(Orders, DemolitionCostsItsPriceEvenWithoutTheMoney)
+{
+    const int price = cBuilding::GetDemolishCost();
+    ASSERT_GT(price, 1);
+    cBuilding* house = House();
+    ASSERT_NE(house, nullptr);
+    mGame->mPlayer->SetMoney(price - 1);
+    cReportCapture reports;
+    mGame->OrderDemolish(house);
+    EXPECT_EQ(reports.Exprs(), std::vector<std::string>{"0 <= mMoney"});
+    EXPECT_EQ(Money(), 0);
+    EXPECT_EQ(house->mState, BUILDING_STATE_DEMOLISHED);
+}
+
+// With a client inside the demolition waits for it to leave; a broken house is repaired first.
+TEST_F(Orders, DemolitionWaitsForTheClientAndRepairsFirst)
+{
+    cBuilding* rented = RentedHouse();
+    ASSERT_NE(rented, nullptr);
+    mGame->OrderDemolish(rented);
+    EXPECT_EQ(rented->mState, BUILDING_STATE_NORMAL);
+    EXPECT_TRUE(rented->mIsDemolishAfterLeave);
+    EXPECT_TRUE(rented->mIsWaitForClientLeave);
+    rented->ReleaseClient();
+    EXPECT_EQ(rented->mState, BUILDING_STATE_DEMOLISHED);
+
+    cBuilding* broken = House();
+    ASSERT_NE(broken, nullptr);
+    broken->SetBroken(true);
+    mGame->mBrokenQueue.Add(broken);
+    mGame->OrderDemolish(broken);
+    EXPECT_FALSE(broken->mIsBroken);
+    EXPECT_FALSE(broken->mIsRepairPlanned);
+    EXPECT_FALSE(mGame->mBrokenQueue.Contains(broken));
+    EXPECT_EQ(broken->mState, BUILDING_STATE_DEMOLISHED);
+    // The demolish car's work done, the plot is the player's again, empty and clean.
+    cMapEvent done(MAP_EVENT_BUILDING_DEMOLISHED);
+    done.mBuilding = broken;
+    PostMapEvent(done);
+    EXPECT_EQ(broken->mState, BUILDING_STATE_GROUND);
+    EXPECT_EQ(broken->mOwner, mGame->mPlayer);
+    EXPECT_FALSE(broken->mIsGarbage);
+}
+
+// In tutorial step 41 an upgrade is free when its cost is not below the money, equal included.
+TEST_F(Orders, TutorialStepFortyOneUpgradesFreeWhenShort)
+{
+    cBuilding* house = RentedHouse();
+    ASSERT_NE(house, nullptr);
+    const int cost = Cost(house, 10);
+    struct sCase {
+        int mStep;
+        int mMoney;
+        int mLeft;
+    } cases[] = {{41, cost, cost}, {41, cost - 1, cost - 1}, {41, cost + 1, 1}, {81, cost, 0}};
+    for (const sCase& c : cases) {
+        house->ClearUpgradeQueue();
+        house->mServices[3] = 0;
+        house->mIsClientAsking = 1;
+        if (c.mStep == TUTORIAL_NO_STEP)
+            mGame->mTutorial.HideStep();
+        else
+            mGame->mTutorial.ShowStep(c.mStep);
+        mGame->mPlayer->SetMoney(c.mMoney);
+        mGame->OrderUpgrade(house);
+        EXPECT_EQ(Money(), c.mLeft) << c.mStep << " " << c.mMoney;
+    }
+    mGame->mTutorial.HideStep();
+}
+
+// The HUD's power building upgrade is refused in the level when the money is short.
+TEST_F(Orders, PowerBuildingUpgradeRefusedWithoutTheMoney)
+{
+    cBuilding* power = PowerBuilding();
+    ASSERT_NE(power, nullptr);
+    const int price = getBuildingResource(17, 1, RESOURCE_POWER);
+    ASSERT_GT(price, 0);
+    mGame->mPlayer->SetMoney(price - 1);
+    mGame->UpgradeResourceBuilding(RESOURCE_POWER, 1);
+    EXPECT_EQ(Money(), price - 1);
+    EXPECT_EQ(power->mUpgradeServicesAmount, 0);
+    EXPECT_EQ(Texts(power), std::vector<std::string>{Text(FLYING_LOW_MONEY)});
+}
+
+// The work time by action, shortened by a standing restaurant, never below 1 ms.
+TEST_F(Orders, ArrivalsStartTheWorkOfTheirAction)
+{
+    cBuilding* house = House();
+    ASSERT_NE(house, nullptr);
+    struct sCase {
+        int mAction;
+        int mTime;
+        const char* mSound;
+    } cases[] = {
+        {WORK_ACTION_BUILD, getBuildingBuildTime(ORDERS_HOUSE), "building_start"},
+        {WORK_ACTION_REPAIR, getBuildingRepairTime(ORDERS_HOUSE), "repair_start"},
+        {WORK_ACTION_UPGRADE, getBuildingUpgradeTime(ORDERS_HOUSE, 1), "upgrading_start"},
+        {WORK_ACTION_SERVICES, getBuildingServiceTime(ORDERS_HOUSE), "finishing_start"},
+    };
+    for (const sCase& c : cases) {
+        house->mState = BUILDING_STATE_NORMAL;
+        house->ClearUpgradeQueue();
+        house->AddUpgradeService(10);
+        cSoundRecorder sounds;
+        mGame->OnServiceCarArrive(house, nullptr, c.mAction);
+        EXPECT_EQ(house->mWorkTimer.mDuration, c.mTime) << c.mAction;
+        EXPECT_EQ(sounds.Count(c.mSound), 1u) << c.mAction;
+    }
+    house->ClearUpgradeQueue();
+}
+
+TEST_F(Orders, ARestaurantShortensTheWorkButLeavesAtLeastOneMillisecond)
+{
+    cBuilding* house = House();
+    ASSERT_NE(house, nullptr);
+    const int time = getBuildingServiceTime(ORDERS_HOUSE);
+    mGame->mRestaurantLevel = 1;
+    const int percent = getUpgradeParam(13, 1, 0);
+    ASSERT_GT(percent, 0);
+    house->mState = BUILDING_STATE_NORMAL;
+    mGame->OnServiceCarArrive(house, nullptr, WORK_ACTION_SERVICES);
+    EXPECT_EQ(house->mWorkTimer.mDuration, time - int(std::lround(double(time) * percent / 100.0)));
+    mGame->mRestaurantLevel = -1;
+
+    struct sCase {
+        int mTime, mPercent, mLeft;
+        bool mReported;
+    } cases[] = {{1000, 0, 1000, false}, {1000, 25, 750, false}, {1000, 99, 10, false},
+                 {1000, 100, 1, true},   {1000, 150, 1, true},   {1, 50, 1, true}};
+    for (const sCase& c : cases) {
+        cReportCapture reports;
+        EXPECT_EQ(cGame::CutWorkTime(c.mTime, c.mPercent), c.mLeft) << c.mPercent;
+        EXPECT_EQ(reports.Exprs().size(), c.mReported ? 1u : 0u) << c.mPercent;
+    }
+}
+
+// The collector pays only while the client is still there with its rent waiting.
+TEST_F(Orders, AutoRentCollectorPaysOnlyWhileTheClientIsThere)
+{
+    cBuilding* house = RentedHouse();
+    ASSERT_NE(house, nullptr);
+    const int rent = house->GetRent();
+    ASSERT_GT(rent, 0);
+    struct sCase {
+        const char* mName;
+        bool mClient;
+        bool mRentReady;
+        int mPaid;
+    } cases[] = {{"client and rent waiting", true, true, rent}, {"client gone", false, true, 0},
+                 {"no rent waiting", true, false, 0}};
+    cClient* client = house->mClientOwner;
+    for (const sCase& c : cases) {
+        mGame->mPlayer->SetMoney(1000);
+        house->mState = BUILDING_STATE_NORMAL;
+        house->mIsAutoRent = 1;
+        house->mIsRentReady = c.mRentReady;
+        house->mClientOwner = c.mClient ? client : nullptr;
+        cEventRecorder events;
+        mGame->Attach(&events);
+        mGame->OnServiceCarArrive(house, nullptr, WORK_ACTION_AUTORENT);
+        mGame->Detach(&events);
+        EXPECT_EQ(Money(), 1000 + c.mPaid) << c.mName;
+        EXPECT_EQ(events.Kinds(sRecordedEvent::MARKET).size(), c.mPaid ? 1u : 0u) << c.mName;
+    }
+    house->mClientOwner = client;
+}
+
+// A click on the rent sign: the rent, the next period, the text, the coin, the market event and
+// the sound; the map hears MAP_EVENT_PLAYER_GET_RENT.
+TEST_F(Orders, ClickOnTheRentSignTakesThePayment)
+{
+    cBuilding* house = RentedHouse();
+    ASSERT_NE(house, nullptr);
+    house->SetRentReady(true, 1000);
+    const int rent = house->GetRent();
+    mGame->mPlayer->SetMoney(1000);
+    cEventRecorder events;
+    mGame->Attach(&events);
+    cSoundRecorder sounds;
+    ClickBuilding(house);
+    mGame->Detach(&events);
+    EXPECT_EQ(Money(), 1000 + rent);
+    EXPECT_FALSE(house->mIsRentReady);
+    EXPECT_FALSE(house->mClientOwner->mRentAskTimer.mIsStopped);
+    EXPECT_EQ(sounds.Count("money_pickup"), 1u);
+    ASSERT_EQ(events.Kinds(sRecordedEvent::MARKET), std::vector<int>{MARKET_EVENT_PAYMENT});
+    const std::vector<int> map = events.Kinds(sRecordedEvent::MAP);
+    EXPECT_NE(std::find(map.begin(), map.end(), int(MAP_EVENT_PLAYER_GET_RENT)), map.end());
+    EXPECT_EQ(Texts(house).back(), Text(FLYING_RENT));
+    // Rent waiting but the client gone: nothing is paid and nothing reported.
+    house->mIsRentReady = 1;
+    cClient* client = house->mClientOwner;
+    house->mClientOwner = nullptr;
+    ClickBuilding(house);
+    EXPECT_EQ(Money(), 1000 + rent);
+    house->mClientOwner = client;
+}
+
+// Buying a plot: a click on a plot for sale that the player can pay asks the market.
+TEST_F(Orders, ClickOnAPlotForSaleAsksToBuyIt)
+{
+    cBuilding* plot = nullptr;
+    for (cBuilding* b : mGame->mMap->mBuildings)
+        if (!b->mIsHidden && !b->mOwner && b->mState == BUILDING_STATE_GROUND)
+            plot = b;
+    ASSERT_NE(plot, nullptr);
+    cEventRecorder events;
+    mGame->mPlayer->Attach(&events);
+    mGame->mPlayer->SetMoney(getGroundCost(plot->mGroundType) - 1);
+    ClickBuilding(plot);
+    EXPECT_TRUE(events.Kinds(sRecordedEvent::MARKET).empty());
+    mGame->mPlayer->SetMoney(ORDERS_MONEY);
+    ClickBuilding(plot);
+    mGame->mPlayer->Detach(&events);
+    const std::vector<int> market = events.Kinds(sRecordedEvent::MARKET);
+    EXPECT_NE(std::find(market.begin(), market.end(), int(MARKET_EVENT_BUILDING)), market.end());
+    EXPECT_EQ(plot->mOwner, mGame->mPlayer);
+}
+
+// A click on a key sign chooses the client: the last one bound for the building, or a new one.
+TEST_F(Orders, KeySignOpensThePopUpForItsClient)
+{
+    cBuilding* house = House();
+    ASSERT_NE(house, nullptr);
+    house->ShowKey(true);
+    ClickBuilding(house);
+    cClient* first = mGame->mBuildingPopUp->GetClient();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(mGame->mBuildingPopUp->GetBuilding(), house);
+    EXPECT_EQ(mGame->Focused(), mGame->mBuildingPopUp);
+    EXPECT_EQ(mGame->mClients->CountCandidates(house), 1);
+    ClickBuilding(house);
+    EXPECT_EQ(mGame->mBuildingPopUp->GetClient(), first);
+    EXPECT_EQ(RentAtPopUp(), first);
+    EXPECT_EQ(house->mClientOwner, first);
+    EXPECT_FALSE(house->mIsKeyShown);
+    EXPECT_EQ(mGame->mMap->mState, UI_STATE_NORMAL);
+}
+
+// A client leaving puts its house back on the orders list, or into the supply wait without power.
+TEST_F(Orders, ALeavingClientFreesTheHouse)
+{
+    cBuilding* supplied = RentedHouse();
+    cBuilding* dark = RentedHouse();
+    ASSERT_TRUE(supplied && dark);
+    dark->mHasPower = 0;
+    cSoundRecorder sounds;
+    for (cBuilding* b : {supplied, dark}) {
+        cClientEvent left(CLIENT_EVENT_RELEASED);
+        left.mBuilding = b;
+        left.mClient = b->mClientOwner;
+        PostClientEvent(left);
+    }
+    EXPECT_TRUE(mGame->mOrders.IsListed(supplied));
+    EXPECT_FALSE(mGame->mOrders.IsListed(dark));
+    EXPECT_TRUE(mGame->IsWaitingForSupply(dark));
+    EXPECT_EQ(sounds.Count("client_off"), 2u);
+    EXPECT_EQ(Texts(supplied).back(), Text(FLYING_CLIENT_LEAVE));
+}
+
+} // namespace
