@@ -132,8 +132,7 @@ void cGame::StartLevel()
         int ordinary = 0;
         int unique = 0;
         FindNewTypes(level, mission, ordinary, unique);
-        mInterface->SelectHouseButton(ordinary);
-        mInterface->SelectSpecialButton(unique);
+        mInterface->SelectBuildingButtons(ordinary, unique);
     }
     mTutorial.OnLevelStart();
     if (GetDebugFlag(DF_main_AlwaysAutorent))

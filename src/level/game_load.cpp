@@ -15,6 +15,7 @@
 #include "engine/core/report.h"
 #include "framework/csvparser.h"
 #include "gui/hud/hud.h"
+#include "gui/hud/instrumentspanel.h"
 #include "level/shop.h"
 #include "map/decor.h"
 #include "map/map.h"
@@ -150,8 +151,11 @@ void cGame::LoadEverythingElse()
     const int mission = mMission;
 
     mInterface->SetMiniMapImage(mMapBuilder->mMinimapFile);
-    const sVec2 rel = mMap->GetCameraRelPos();
-    mInterface->SetMiniMapView(rel.x, rel.y);
+    // The frame's size is the view's share of the map; its place follows the camera's events.
+    const sView& view = mMap->GetView();
+    mInterface->SetMiniMapMap(mMap->mMapWidth, mMap->mMapHeight, &view);
+    if (mMap->mMapWidth > 0 && mMap->mMapHeight > 0)
+        mInterface->SetMiniMapView(float(view.mW) / float(mMap->mMapWidth), float(view.mH) / float(mMap->mMapHeight));
     mInterface->SetGiftCost(getMissionGiftCost(unsigned(level), unsigned(mission)));
     mTutorial.LoadResources(level, mission, this, mInterface, mShop);
     mFocus = FindChildIndex("map");
@@ -168,7 +172,7 @@ void cGame::LoadEverythingElse()
     mIdleManager.Init(GetBalanceInt("player", "idleTimeout"), GetBalanceInt("player", "idlePeriod"));
     mIdleManager.SetThunder(isMissionThunder(unsigned(level), unsigned(mission)));
     ConnectObservers();
-    mInterface->SetTutorial(&mTutorial);
+    mInterface->SetTutorial(&mTutorial, {level, mission, gb_CurPlayerProfile.IsTipsOn(), gb_CurPlayerProfile.GetMode()});
     mInterface->CreateGoalInterface(mTargets, level, mission);
     SetAutoRent(false);
     SetAutoRepair(false);

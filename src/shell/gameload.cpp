@@ -10,6 +10,7 @@
 #include "tables/furnituremanager.h"
 #include "gui/hud/buildingbutton.h"
 #include "gui/hud/heartsbar.h"
+#include "gui/hud/hud.h"
 #include "gui/hud/servicepanel.h"
 #include "gui/menus/zenimenu.h"
 #include "tables/heartsmanager.h"
@@ -68,6 +69,7 @@ void stage5()
     loadFxSprites();
     cPuddle::InitStatics();
     UIBuildingButton::LoadSprites();
+    cInterface::LoadAnimations();
     loadHeartSprites();
     UIHeartsBar::LoadColors();
 }

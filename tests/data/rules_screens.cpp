@@ -29,7 +29,8 @@ std::vector<std::string> screenFiles(cDataCheck& dc) {
 // The interior finds its scroll bar by the name cut to 15 characters, as every widget lookup does.
 // The service panel reads its region and pads by their whole names and never looks them up as
 // widgets, and its buttons, loaded from the sections of the services file, are renamed. The goals
-// window's reached sign and the statistics window's buildings total are found by the cut names.
+// window's reached sign, the statistics window's buildings total and three of the HUD's items are
+// found by the cut names.
 bool isCutNameLookedUp(const std::string& file, const std::string& name) {
     static const char* const kPanelData[] = {"ServiceButtonsRegion", "ServiceButtonPad", "ServiceDisabledPad",
                                              "ServiceDisabledShop"};
@@ -39,7 +40,9 @@ bool isCutNameLookedUp(const std::string& file, const std::string& name) {
             if (name == section) return true;
     return (file == "data/popup/popup.ini" && name == "InteriorProgress") ||
            (file == "data/interface/goals.ini" && name == "GoalSignComplete") ||
-           (file == "data/menu/statistics.ini" && name == "BuildingTotalNum");
+           (file == "data/menu/statistics.ini" && name == "BuildingTotalNum") ||
+           (file == "data/interface/main.ini" &&
+            (name == "RightBottomPanel" || name == "BuildingButtonStr" || name == "ServiceButtonStr"));
 }
 }  // namespace
 

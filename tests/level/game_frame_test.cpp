@@ -2,8 +2,13 @@
 
 #include "level/level_harness.h"
 
+#include <algorithm>
+
 #include "gui/hud/goals.h"
+#include "gui/hud/buildingspanel.h"
 #include "gui/hud/hud.h"
+#include "gui/hud/minimap.h"
+#include "gui/hud/resourcepanel.h"
 #include "level/buildingpopup.h"
 #include "level/shop.h"
 #include "map/car.h"
@@ -170,10 +175,12 @@ TEST_F(LevelFrame, TimeUpPlaysWhenTheHudAnswersTrue)
                                        mGame->mPlayer, mGame->mBuildingPopUp, &mGame->mMap->mObjects};
     for (cBuilding* b : mGame->mMap->mBuildings)
         subjects.push_back(b);
+    // The HUD's panels sit in the same subjects.
+    const std::vector<IObserver*> leaving = {old, old->BuildingsPanel(), old->ResourcePanel(), old->MiniMap()};
     for (ISubject* s : subjects)
-        for (IObserver*& o : s->mObservers)
-            if (o == old)
-                s->Detach(old);
+        for (IObserver* o : leaving)
+            if (std::find(std::begin(s->mObservers), std::end(s->mObservers), o) != std::end(s->mObservers))
+                s->Detach(o);
     mGame->RemoveChild(old);
     uiFlushDeleted();
     auto* hud = new cAnsweringHud;

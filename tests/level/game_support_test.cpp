@@ -6,7 +6,10 @@
 #include <map>
 
 #include "buildings/clientsset.h"
+#include "gui/hud/buildingspanel.h"
 #include "gui/hud/hud.h"
+#include "gui/hud/minimap.h"
+#include "gui/hud/resourcepanel.h"
 #include "level/buildingpopup.h"
 #include "level/shop.h"
 #include "framework/interfaceevents.h"
@@ -35,6 +38,10 @@ protected:
             {mGame->mShop, "shop"},
             {&mGame->mIdleManager, "idle"},
             {&mGame->mMapArrows, "arrows"},
+            // The HUD passes its attachment on to these before it takes its own slot.
+            {mGame->mInterface->BuildingsPanel(), "tabs"},
+            {mGame->mInterface->ResourcePanel(), "bars"},
+            {mGame->mInterface->MiniMap(), "minimap"},
         };
         std::string out;
         for (const IObserver* o : subject.mObservers) {
@@ -57,14 +64,14 @@ protected:
 TEST_F(LevelSupport, ObserverSlotsAfterTheWiring)
 {
     StartLevel0();
-    EXPECT_EQ(Names(*mGame->mClients), "level, map, HUD, popup, arrows");
-    EXPECT_EQ(Names(*mGame), "clients, map, HUD, shop, idle, arrows");
-    EXPECT_EQ(Names(*mGame->mMap), "level, HUD, clients, popup, shop, idle, arrows");
+    EXPECT_EQ(Names(*mGame->mClients), "level, map, tabs, bars, minimap, HUD, popup, arrows");
+    EXPECT_EQ(Names(*mGame), "clients, map, tabs, bars, minimap, HUD, shop, idle, arrows");
+    EXPECT_EQ(Names(*mGame->mMap), "level, tabs, bars, minimap, HUD, clients, popup, shop, idle, arrows");
     EXPECT_EQ(Names(*mGame->mInterface), "level, popup, map");
-    EXPECT_EQ(Names(*mGame->mBuildingPopUp), "level, HUD, clients");
+    EXPECT_EQ(Names(*mGame->mBuildingPopUp), "level, tabs, bars, minimap, HUD, clients");
     EXPECT_EQ(Names(*mGame->mShop), "level");
-    EXPECT_EQ(Names(*mGame->mPlayer), "level, HUD, map, popup, shop");
-    EXPECT_EQ(Names(mGame->mMap->mObjects), "map, level, HUD, clients, popup, shop, idle, arrows");
+    EXPECT_EQ(Names(*mGame->mPlayer), "level, tabs, bars, minimap, HUD, map, popup, shop");
+    EXPECT_EQ(Names(mGame->mMap->mObjects), "map, level, tabs, bars, minimap, HUD, clients, popup, shop, idle, arrows");
 }
 
 TEST_F(LevelSupport, AMissingPartIsReportedAndNothingIsWired)

@@ -45,6 +45,7 @@
 #include "player/playerlist.h"
 #include "player/playerprofile.h"
 #include "shell/gamecursor.h"
+#include "shell/gamefonts.h"
 #include "shell/gameinit.h"
 #include "shell/gameload.h"
 #include "support/file_text.h"
@@ -61,6 +62,8 @@ public:
     void TearDown() override
     {
         clearPrototypes();
+        if (mOwnsFonts)
+            releaseGameFonts();
         freeAnimations();
         sndDone();
         iniFreeAll();
@@ -68,6 +71,7 @@ public:
             grDone();
     }
     bool mOwnsScreen = false;
+    bool mOwnsFonts = false;
 };
 
 class LevelHarness : public ::testing::Test {
@@ -99,6 +103,10 @@ protected:
             gameLoadAllStages();
         else
             cClient::LoadBalance();
+        // The HUD's items take the start-up's fonts.
+        environment->mOwnsFonts = gb_MenuSmallFont == nullptr;
+        if (environment->mOwnsFonts)
+            loadGameFonts();
     }
     static void TearDownTestSuite()
     {
