@@ -249,6 +249,9 @@ const sPlanted kPlanted[] = {
      "[PlayerStart] holds \"play\""},
     {"comics_picture_missing", [](const std::string& r) { fs::remove(r + "/data/menu/comics/page2_3.jpg"); },
      "page 2: picture missing: data/menu/comics/page2_3.jpg"},
+    {"options_tips_three_items",
+     [](const std::string& r) { replaceInFile(r + "/data/menu/options.ini", "1=TipsOn\n", "1=TipsOn\n2=TipsOff\n"); },
+     "data/menu/options.ini: [Tips] must have exactly two items"},
     {"quoted_value", [](const std::string& r) { replaceInFile(r + "/data/version.ini", "build=1", "build=\"1\""); },
      "quoted value"},
 };

@@ -5,6 +5,7 @@
 #include "engine/ui/uidelete.h"
 #include "gui/menus/dialog.h"
 #include "gui/menus/mainmenu.h"
+#include "gui/menus/options.h"
 #include "gui/menus/quarterloading.h"
 #include "gui/widgets/screenroot.h"
 #include "level/game.h"
@@ -118,8 +119,11 @@ int UIGameMenu::Notify(UIWnd* wnd)
         return 0;
     if (wnd->IsNamed("Resume") || wnd->IsNamed("escape"))
         Resume();
-    else if (wnd->IsNamed("Options") || wnd->IsNamed("Scores") || wnd->IsNamed("Help"))
-        // The options, score and help overlays open here once those screens exist.
+    else if (wnd->IsNamed("Options")) {
+        wnd->SetState(UI_STATE_NORMAL);
+        OpenOverlay(CreateOptionsMenu(true));
+    } else if (wnd->IsNamed("Scores") || wnd->IsNamed("Help"))
+        // The score and help overlays open here once those screens exist.
         wnd->SetState(UI_STATE_NORMAL);
     else if (wnd->IsNamed("OptionsOk") || wnd->IsNamed("SOK") || wnd->IsNamed("HOK"))
         CloseOverlay(nullptr);

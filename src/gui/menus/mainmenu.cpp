@@ -10,6 +10,7 @@
 #include "gui/menus/comics.h"
 #include "gui/menus/dialog.h"
 #include "gui/menus/globalmap.h"
+#include "gui/menus/options.h"
 #include "gui/menus/playermenu.h"
 #include "gui/widgets/screenroot.h"
 #include "gui/widgets/tip.h"
@@ -70,9 +71,9 @@ bool UIMainMenu::IsCasualLocked()
 
 bool UIMainMenu::HasTarget(int action)
 {
-    // The options, score and help menus come with their own screens; until then their buttons do
-    // nothing.
-    return action == MAIN_ACTION_START || action == MAIN_ACTION_PLAYER || action == MAIN_ACTION_EXIT;
+    // The score and help menus come with their own screens; until then their buttons do nothing.
+    return action == MAIN_ACTION_START || action == MAIN_ACTION_OPTIONS || action == MAIN_ACTION_PLAYER ||
+           action == MAIN_ACTION_EXIT;
 }
 
 // ---- Welcome and closing ----
@@ -139,6 +140,7 @@ void UIMainMenu::DoAction()
         return;
     switch (action) {
     case MAIN_ACTION_START: root->AddChild(CreateStartScreen()); break;
+    case MAIN_ACTION_OPTIONS: root->AddChild(CreateOptionsMenu(false)); break;
     case MAIN_ACTION_PLAYER: root->AddChild(CreatePlayerMenu()); break;
     case MAIN_ACTION_EXIT: CloseAllMenus(); break; // the last screen ends the program once it exists
     default: break;

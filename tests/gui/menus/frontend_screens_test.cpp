@@ -14,6 +14,7 @@
 #include "gui/menus/globalmap.h"
 #include "gui/menus/logo.h"
 #include "gui/menus/mainmenu.h"
+#include "gui/menus/options.h"
 #include "gui/menus/playermenu.h"
 #include "gui/widgets/tip.h"
 #include "tables/balance.h"
@@ -327,10 +328,23 @@ TEST_F(cMainMenuTest, ButtonsWithoutTheirScreensDoNothing)
     MakePlayers({u"Dora"});
     UIMainMenu* menu = Open();
     Step(42);
-    for (const char* name : {"Options", "Scores", "Help"}) {
+    for (const char* name : {"Scores", "Help"}) {
         Click(menu->FindChild(name));
         EXPECT_EQ(menu->mClosing, 0) << name;
     }
+}
+
+TEST_F(cMainMenuTest, OptionsLeadToTheOptionsScreenAfterTheFade)
+{
+    MakePlayers({u"Olga"});
+    UIMainMenu* menu = Open();
+    Step(42);
+    Click(menu->FindChild("Options"));
+    EXPECT_EQ(menu->mClosing, 1);
+    Step(41);
+    auto* options = Top<UIOptionsMenu>();
+    ASSERT_NE(options, nullptr);
+    EXPECT_FALSE(options->mInGame);
 }
 
 TEST_F(cMainMenuTest, EscInTheExitDialogIsNoAndALateClickChangesNothing)

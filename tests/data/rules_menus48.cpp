@@ -1,0 +1,40 @@
+// The options, help, score, win and last screens: the sections their code creates by name, and the
+// shapes the code relies on.
+
+#include "data_check.h"
+
+#include <string>
+
+namespace {
+
+// The items of a switch: keys "0".."9" up to the first missing one, as the switch reads them.
+int switchItems(const sIniSection& s) {
+    int n = 0;
+    while (n < 10 && s.Get(std::to_string(n))) ++n;
+    return n;
+}
+
+void needSections(cDataCheck& dc, const std::string& file, std::initializer_list<const char*> names) {
+    const sIniFile* ini = dc.Ini(file);
+    if (!ini) {
+        dc.Problem(file, "missing file");
+        return;
+    }
+    for (const char* name : names)
+        if (!ini->Section(name)) dc.Problem(file, std::string("no section [") + name + "]");
+}
+
+}  // namespace
+
+DATA_RULE("menus: options screen") {
+    const std::string file = "data/menu/options.ini";
+    needSections(dc, file, {"Main", "Back2", "Frame", "Logo", "SoundStr", "SoundPad", "Sound", "MusicStr",
+                            "MusicPad", "Music", "ScreenModePad", "ScreenMode", "TipsPad", "Tips", "OptionsOk"});
+    const sIniFile* ini = dc.Ini(file);
+    if (!ini) return;
+    // The code inverts the tips flag on each click: the switch must have exactly two items.
+    if (const sIniSection* tips = ini->Section("Tips"); tips && switchItems(*tips) != 2)
+        dc.Problem(file, "[Tips] must have exactly two items");
+    if (const sIniSection* mode = ini->Section("ScreenMode"); mode && switchItems(*mode) != 2)
+        dc.Problem(file, "[ScreenMode] must have exactly two items");
+}
