@@ -136,6 +136,14 @@ int UIBuildingsPanel::Attach(IObserver* observer)
     return mSpecial ? mSpecial->Attach(observer) : -1;
 }
 
+void UIBuildingsPanel::Detach(IObserver* observer)
+{
+    if (mHouses)
+        mHouses->Detach(observer);
+    if (mSpecial)
+        mSpecial->Detach(observer);
+}
+
 // ---- Input, time and drawing ----
 
 int UIBuildingsPanel::OnKeyDown(int key, int position)

@@ -272,6 +272,13 @@ int cInterface::Attach(IObserver* observer)
     return slot;
 }
 
+void cInterface::Detach(IObserver* observer)
+{
+    ISubject::Detach(observer);
+    if (mBuildingsPanel)
+        mBuildingsPanel->Detach(observer);
+}
+
 void cInterface::DetachAll()
 {
     ISubject::DetachAll();
