@@ -196,9 +196,7 @@ bool UIBuildingsPanel::OnEvent(cEvent* event)
     if (!event)
         return false;
     // A repeated event would count its building twice.
-    const bool fresh = event->mId < 0xffffffff && event->mId != mLastEventId;
-    IObserver::OnEvent(event);
-    if (!fresh)
+    if (!TakeEvent(event))
         return false;
     if (auto* map = dynamic_cast<cMapEvent*>(event))
         OnMapEvent(*map);
