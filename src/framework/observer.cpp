@@ -64,6 +64,13 @@ bool IObserver::OnEvent(cEvent* event)
     return false;
 }
 
+bool IObserver::TakeEvent(cEvent* event)
+{
+    const bool fresh = event->mId < 0xffffffff && event->mId != mLastEventId;
+    IObserver::OnEvent(event);
+    return fresh;
+}
+
 IObserver::~IObserver()
 {
     if (mAttachedTo.empty())

@@ -40,6 +40,9 @@ public:
     virtual bool OnEvent(cEvent* event);
     virtual ~IObserver();
     virtual void OnAttach(ISubject* subject);
+    // The base check for an override: true when the event is new to this observer; a repeat is
+    // reported and must not be handled a second time.
+    bool TakeEvent(cEvent* event);
 
     uint32_t mLastEventId = 0;
 

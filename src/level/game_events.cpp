@@ -148,9 +148,7 @@ bool cGame::OnEvent(cEvent* event)
 {
     if (!ASSERT(event != 0))
         return false;
-    const bool repeated = event->mId == mLastEventId;
-    IObserver::OnEvent(event);
-    if (repeated)
+    if (!TakeEvent(event))
         return false;
     if (auto* map = dynamic_cast<cMapEvent*>(event))
         OnMapEvent(map);

@@ -175,8 +175,11 @@ int cGame::OnKeyUp(int key, int position)
     if (IsDragHeld() && key == UI_KEY_LBUTTON) {
         if (!mInterface->OnKeyUp(key, position)) {
             cBuilding* building = nullptr;
-            // A house that snapped onto its plot is over the plot, wherever the pick finds it.
-            if (!mMap->PickBuilding(point, &building, mDrag.IsKind1245()) && mIsHoverHeld)
+            // A house that snapped onto its plot is over the plot, wherever the pick finds it: a
+            // neighbour's picture may reach over the snapped point.
+            if (mDrag.mBuilding != 0 && mIsHoverHeld && mToolTarget)
+                building = mToolTarget;
+            else if (!mMap->PickBuilding(point, &building, mDrag.IsKind1245()) && mIsHoverHeld)
                 building = mToolTarget;
             if (building)
                 OnLeftClick(building);

@@ -14,6 +14,8 @@
 #include "framework/interfaceevents.h"
 #include "framework/mapevents.h"
 #include "framework/types.h"
+#include "gui/hud/hud.h"
+#include "gui/hud/resourcepanel.h"
 #include "map/map.h"
 #include "map/mapsmanager.h"
 #include "player/debugflags.h"
@@ -152,6 +154,10 @@ void cGame::ComputeResourceMaximum(int level, int mission)
                 sum += getBuildingResources(type, 0)[resource];
         mResourceMaximum[resource] = sum;
     }
+    // The maxima are the resource panel's limits: past them its station upgrades stay locked.
+    if (UIResourcePanel* panel = mInterface ? mInterface->ResourcePanel() : nullptr)
+        for (int resource = 0; resource < 2; ++resource)
+            panel->SetLimit(resource, mResourceMaximum[resource]);
 }
 
 bool cGame::IsTypeAvailable(int type) const

@@ -550,7 +550,7 @@ const sEventCase kMarketCases[] = {
          ++x.mFreePlaces;
          ++x.mMessages;
      },
-     {"for_sale_buy"},
+     {"for_sale_buy", "task_toggle"},  // the HUD opens the tab of what the plot takes
      [](F& f) {
          EXPECT_EQ(f.mPlot->mOwner, f.mGame->mPlayer);
          EXPECT_FALSE(f.mGame->mHiddenPlaces.Contains(f.mPlot));
@@ -576,7 +576,7 @@ const sEventCase kMarketCases[] = {
          ++x.mBoughtTotal;
          ++x.mMessages;
      },
-     {"for_sale_buy"}, [](F& f) { f.ExpectBoughtNotices(f.mPlot, 1); }},
+     {"for_sale_buy", "task_toggle"}, [](F& f) { f.ExpectBoughtNotices(f.mPlot, 1); }},
 };
 INSTANTIATE_TEST_SUITE_P(Market, LevelEvents, ::testing::ValuesIn(kMarketCases));
 

@@ -4,6 +4,7 @@
 #include "level/level_harness.h"
 
 #include "framework/mapevents.h"
+#include "gui/hud/resourcepanel.h"
 #include "gui/widgets/screenroot.h"
 #include "level/buildingpopup.h"
 #include "level/shop.h"
@@ -79,6 +80,18 @@ protected:
     cBuilding* mWater = nullptr;
     std::vector<cBuilding*> mPlots;
 };
+
+// The level's maxima reach the HUD's resource panel as its limits, so its station upgrades open.
+TEST_F(LevelResources, TheMaximaAreTheResourcePanelsLimits)
+{
+    Ready();
+    UIResourcePanel* panel = mGame->mInterface->ResourcePanel();
+    ASSERT_NE(panel, nullptr);
+    for (int resource = 0; resource < 2; ++resource) {
+        EXPECT_GT(mGame->GetResourceMaximum(resource), 0) << resource;
+        EXPECT_EQ(panel->GetLimit(resource), mGame->GetResourceMaximum(resource)) << resource;
+    }
+}
 
 // The map lists the houses in another order than they were built; a house that needs no power
 // still goes without once the supply ran short before it.

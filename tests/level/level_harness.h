@@ -37,6 +37,7 @@
 #include "level/buildingpopup.h"
 #include "gui/widgets/screenroot.h"
 #include "level/game.h"
+#include "level/levelsounds.h"
 #include "map/map.h"
 #include "map/mapbuilder.h"
 #include "map/mapsmanager.h"
@@ -296,9 +297,22 @@ protected:
         event.mPayload[IE_WORD_BUILDING] = type;
         PostInterfaceEvent(event);
     }
+    // The camera brought round to the building when the HUD covers it or its window lies off the
+    // screen (its sounds would be silent), as a player scrolls to it.
+    void ScrollToView(const cBuilding* building)
+    {
+        const sPoint p = ScreenPointOf(building);
+        const int x = buildingScreenX(*mGame->mMap, *building);
+        const bool covered = mGame->mInterface && mGame->mInterface->IsOverHud(p);
+        if (!covered && x >= 0 && x <= 1024)
+            return;
+        const sView& view = mGame->mMap->GetView();
+        mGame->mMap->SetCamera({view.mCameraX + p.x - 512, view.mCameraY + p.y - 384});
+    }
     // The pointer moves over the building, the cursor with it.
     void PointAt(const cBuilding* building)
     {
+        ScrollToView(building);
         const sPoint p = ScreenPointOf(building);
         SetGameCursorPos(uiPackPoint(p.x, p.y));
         mGame->OnMouseMove(0, uiPackPoint(p.x, p.y));

@@ -136,6 +136,14 @@ int UIBuildingsPanel::Attach(IObserver* observer)
     return mSpecial ? mSpecial->Attach(observer) : -1;
 }
 
+void UIBuildingsPanel::Detach(IObserver* observer)
+{
+    if (mHouses)
+        mHouses->Detach(observer);
+    if (mSpecial)
+        mSpecial->Detach(observer);
+}
+
 // ---- Input, time and drawing ----
 
 int UIBuildingsPanel::OnKeyDown(int key, int position)
@@ -188,9 +196,7 @@ bool UIBuildingsPanel::OnEvent(cEvent* event)
     if (!event)
         return false;
     // A repeated event would count its building twice.
-    const bool fresh = event->mId < 0xffffffff && event->mId != mLastEventId;
-    IObserver::OnEvent(event);
-    if (!fresh)
+    if (!TakeEvent(event))
         return false;
     if (auto* map = dynamic_cast<cMapEvent*>(event))
         OnMapEvent(*map);

@@ -41,6 +41,8 @@ public:
     bool OnEvent(cEvent* event) override;
     // Observers of the HUD go to the two building tabs, which post the hover and click events.
     int Attach(IObserver* observer) override;
+    // And leave them there again, so no tab keeps an observer that left the HUD.
+    void Detach(IObserver* observer) override;
 
     void SetTab(int tab);
     int GetTab() const { return mTab; }

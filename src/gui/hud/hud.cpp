@@ -272,6 +272,13 @@ int cInterface::Attach(IObserver* observer)
     return slot;
 }
 
+void cInterface::Detach(IObserver* observer)
+{
+    ISubject::Detach(observer);
+    if (mBuildingsPanel)
+        mBuildingsPanel->Detach(observer);
+}
+
 void cInterface::DetachAll()
 {
     ISubject::DetachAll();
@@ -298,10 +305,7 @@ bool cInterface::OnEvent(cEvent* event)
 {
     if (!event)
         return false;
-    // An event seen twice is reported by the base and handled once.
-    const bool repeated = event->mId == mLastEventId;
-    IObserver::OnEvent(event);
-    if (repeated)
+    if (!TakeEvent(event))
         return false;
     if (auto* camera = dynamic_cast<cCameraEvent*>(event)) {
         if (camera->mKind == CAMERA_EVENT_MOVED && CHECK_TEXT(mMiniMap != 0, "cInterface::mMiniMap != 0"))

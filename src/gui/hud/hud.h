@@ -114,6 +114,7 @@ public:
     void OnAttach(ISubject* subject) override;
     // Subject side: an observer of the HUD also hears the buildings panel.
     int Attach(IObserver* observer) override;
+    void Detach(IObserver* observer) override;
     // Empties the HUD's slots and those it filled in the buildings panel's tabs.
     void DetachAll();
 

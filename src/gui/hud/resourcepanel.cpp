@@ -296,9 +296,7 @@ bool UIResourcePanel::OnEvent(cEvent* event)
     if (!event)
         return false;
     // A repeated event would slide a group twice.
-    const bool fresh = event->mId < 0xffffffff && event->mId != mLastEventId;
-    IObserver::OnEvent(event);
-    if (!fresh)
+    if (!TakeEvent(event))
         return false;
     if (auto* market = dynamic_cast<cMarketPlayerEvent*>(event)) {
         if (market->mKind == MARKET_EVENT_MONEY)

@@ -65,6 +65,7 @@ public:
     void SetReason(int resource, int reason, bool on);
     // Production at or above the limit locks the upgrades.
     void SetLimit(int resource, int limit) { if (IsResource(resource)) mRes[resource].mLimit = limit; }
+    int GetLimit(int resource) const { return IsResource(resource) ? mRes[resource].mLimit : 0; }
     void UpdateButtonStates();
     // True over any of the six upgrade buttons.
     bool IsOverButtons(int x, int y);
