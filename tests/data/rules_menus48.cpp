@@ -3,6 +3,7 @@
 
 #include "data_check.h"
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -37,4 +38,23 @@ DATA_RULE("menus: options screen") {
         dc.Problem(file, "[Tips] must have exactly two items");
     if (const sIniSection* mode = ini->Section("ScreenMode"); mode && switchItems(*mode) != 2)
         dc.Problem(file, "[ScreenMode] must have exactly two items");
+}
+
+DATA_RULE("menus: score screen") {
+    const std::string file = "data/menu/score.ini";
+    needSections(dc, file, {"Main", "Back2", "Frame", "BorderFrame", "Logo", "selectPad", "select", "SOK"});
+    const sIniFile* ini = dc.Ini(file);
+    if (!ini) return;
+    if (const sIniSection* select = ini->Section("select"); select && switchItems(*select) != 2)
+        dc.Problem(file, "[select] must have one item per game mode");
+    // The code draws the table in x 300-700, y 270-600: the frame must enclose it.
+    const sIniSection* frame = ini->Section("Frame");
+    if (!frame) return;
+    auto num = [&](const char* key) {
+        const std::string* v = frame->Get(key);
+        return v ? std::atoi(v->c_str()) : 0;
+    };
+    const int x = num("x"), y = num("y");
+    if (x > 300 || y > 270 || x + num("xs") < 700 || y + num("ys") < 600)
+        dc.Problem(file, "[Frame] does not enclose the table's rectangle");
 }

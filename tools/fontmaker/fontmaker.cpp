@@ -54,6 +54,8 @@ const std::vector<sPageLook> kPanelPages = {
 };
 const std::vector<sPageLook> kDigitPage = {{pal::white, pal::cream, pal::ink}};
 const std::vector<sPageLook> kCostPage = {{shade(pal::gold, 1.35f), pal::gold, pal::ink}};
+// Near-black letters for the score table on its cream frame: one page.
+const std::vector<sPageLook> kTablePage = {{shade(pal::ink, 1.1f), pal::ink, pal::ink}};
 // Plain white coverage for text the game tints itself (the comics captions multiply it dark).
 const std::vector<sPageLook> kWhitePage = {{pal::white, pal::white, pal::white}};
 
@@ -65,6 +67,7 @@ const sFontDef kFonts[] = {
     {"digits", "DejaVuSansCondensed-Bold.ttf", 20, 1.0f, 0, 1.5f, true, kDigitPage},
     {"big", "DejaVuSans-Bold.ttf", 30, 1.3f, 1, 2.0f, true, kStatePages},
     {"font_loading", "DejaVuSans-Bold.ttf", 17, 1.2f, 1, 0.0f, false, kWhitePage},
+    {"statistic_font", "DejaVuSans-Bold.ttf", 20, 1.2f, 1, 0.0f, false, kTablePage},
 };
 
 // The space (blank; the engine advances spaces by its own rule), printable ASCII and the printable

@@ -7,6 +7,7 @@
 #include "gui/menus/mainmenu.h"
 #include "gui/menus/options.h"
 #include "gui/menus/quarterloading.h"
+#include "gui/menus/scoremenu.h"
 #include "gui/widgets/screenroot.h"
 #include "level/game.h"
 #include "player/playerprofile.h"
@@ -122,8 +123,14 @@ int UIGameMenu::Notify(UIWnd* wnd)
     else if (wnd->IsNamed("Options")) {
         wnd->SetState(UI_STATE_NORMAL);
         OpenOverlay(CreateOptionsMenu(true));
-    } else if (wnd->IsNamed("Scores") || wnd->IsNamed("Help"))
-        // The score and help overlays open here once those screens exist.
+    } else if (wnd->IsNamed("Scores")) {
+        wnd->SetState(UI_STATE_NORMAL);
+        gb_HighScores.mMode = gb_CurPlayerProfile.GetMode();
+        loadHighScores();
+        gb_HighScores.mHighlightRow = HIGH_SCORE_NONE;
+        OpenOverlay(CreateScoreMenu(true));
+    } else if (wnd->IsNamed("Help"))
+        // The help overlay opens here once that screen exists.
         wnd->SetState(UI_STATE_NORMAL);
     else if (wnd->IsNamed("OptionsOk") || wnd->IsNamed("SOK") || wnd->IsNamed("HOK"))
         CloseOverlay(nullptr);

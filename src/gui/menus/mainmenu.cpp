@@ -12,6 +12,7 @@
 #include "gui/menus/globalmap.h"
 #include "gui/menus/options.h"
 #include "gui/menus/playermenu.h"
+#include "gui/menus/scoremenu.h"
 #include "gui/widgets/screenroot.h"
 #include "gui/widgets/tip.h"
 #include "player/playerlist.h"
@@ -71,9 +72,9 @@ bool UIMainMenu::IsCasualLocked()
 
 bool UIMainMenu::HasTarget(int action)
 {
-    // The score and help menus come with their own screens; until then their buttons do nothing.
+    // The help menu comes with its own screen; until then its button does nothing.
     return action == MAIN_ACTION_START || action == MAIN_ACTION_OPTIONS || action == MAIN_ACTION_PLAYER ||
-           action == MAIN_ACTION_EXIT;
+           action == MAIN_ACTION_EXIT || action == MAIN_ACTION_SCORES;
 }
 
 // ---- Welcome and closing ----
@@ -142,6 +143,12 @@ void UIMainMenu::DoAction()
     case MAIN_ACTION_START: root->AddChild(CreateStartScreen()); break;
     case MAIN_ACTION_OPTIONS: root->AddChild(CreateOptionsMenu(false)); break;
     case MAIN_ACTION_PLAYER: root->AddChild(CreatePlayerMenu()); break;
+    case MAIN_ACTION_SCORES:
+        gb_HighScores.mMode = GAME_MODE_ARCADE;
+        loadHighScores();
+        gb_HighScores.mHighlightRow = HIGH_SCORE_NONE;
+        root->AddChild(CreateScoreMenu(false));
+        break;
     case MAIN_ACTION_EXIT: CloseAllMenus(); break; // the last screen ends the program once it exists
     default: break;
     }

@@ -328,7 +328,7 @@ TEST_F(cMainMenuTest, ButtonsWithoutTheirScreensDoNothing)
     MakePlayers({u"Dora"});
     UIMainMenu* menu = Open();
     Step(42);
-    for (const char* name : {"Scores", "Help"}) {
+    for (const char* name : {"Help"}) {
         Click(menu->FindChild(name));
         EXPECT_EQ(menu->mClosing, 0) << name;
     }

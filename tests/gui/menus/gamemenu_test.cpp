@@ -162,15 +162,14 @@ TEST_F(GameMenu, AnOpenDialogTakesEveryKey)
     EXPECT_TRUE(mGame->mIsPaused);
 }
 
-// The score and help overlays come with their own screens: until then their rows only give their
-// buttons back.
+// The help overlay comes with its own screen: until then its row only gives its button back.
 TEST_F(GameMenu, RowsWaitingForTheirScreensOpenNothing)
 {
     NewPlayer();
     UIGameMenu* menu = Pause(0, 0);
     ASSERT_NE(menu, nullptr);
     Step(2);
-    for (const char* name : {"Scores", "Help"}) {
+    for (const char* name : {"Help"}) {
         Click(menu->FindChild(name));
         EXPECT_EQ(menu->mOverlay, nullptr) << name;
         EXPECT_EQ(menu->FindChild(name)->mState, UI_STATE_NORMAL) << name;
