@@ -77,6 +77,10 @@ public:
     void OnUniqueBuilding(cBuilding*, const sPoint&) {}
     void OnClientEvent(const cMapTargets*, cBuilding*, const sPoint&) {}
     void OnShopItemPicked(int) {}
+    // The HUD's tabs: tools, houses, special buildings.
+    void OnServicesTabOpened() {}
+    void OnHousesTabOpened() {}
+    void OnBuildingsTabOpened() {}
     void ShowBuildHint() {}
     // About a place that appeared: 0 littered, 1 clean, 2 leave it.
     int OnMapEvent(int, int) { return 2; }

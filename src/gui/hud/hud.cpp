@@ -16,6 +16,7 @@
 #include "gui/hud/minimap.h"
 #include "gui/hud/resourcepanel.h"
 #include "gui/hud/specialbuildingspanel.h"
+#include "level/tutorial.h"
 #include "shell/gamecursor.h"
 #include "tables/balance.h"
 
@@ -250,6 +251,14 @@ void cInterface::SetBuildingsTab(int tab)
     if (!ASSERT(mBuildingsPanel != 0))
         return;
     mBuildingsPanel->SetTab(tab);
+    if (!mTutorial)
+        return;
+    if (tab == 0)
+        mTutorial->OnServicesTabOpened();
+    else if (tab == 1)
+        mTutorial->OnHousesTabOpened();
+    else if (tab == 2)
+        mTutorial->OnBuildingsTabOpened();
 }
 
 void cInterface::SelectBuildingButtons(int houseType, int specialType)
