@@ -312,3 +312,17 @@ int UIMainMenu::Draw()
 }
 
 UIWnd* CreateMainMenu() { return new UIMainMenu; }
+
+void leaveToMainMenu(UIBaseMenu* menu, bool overLevel, const char* okItem)
+{
+    if (overLevel) {
+        if (menu->mParent)
+            if (UIWnd* ok = menu->FindChild(okItem))
+                menu->mParent->Notify(ok);
+        return;
+    }
+    UIWnd* root = gb_RootWnd;
+    CloseMenu(menu);
+    if (root)
+        root->AddChild(CreateMainMenu());
+}

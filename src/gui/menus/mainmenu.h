@@ -64,3 +64,6 @@ private:
 };
 
 UIWnd* CreateMainMenu();
+// Where an options or score screen goes once its closing veil is over: over a level it tells the
+// game menu its OK item (the game menu removes it); else it closes and a new main menu opens.
+void leaveToMainMenu(UIBaseMenu* menu, bool overLevel, const char* okItem);

@@ -119,20 +119,7 @@ int UIOptionsMenu::OnMouseMove(int buttons, int position)
 
 // ---- Time and drawing ----
 
-void UIOptionsMenu::Leave()
-{
-    if (mInGame) {
-        // The game menu removes (and deletes) this overlay.
-        if (mParent)
-            if (UIWnd* ok = FindChild("OptionsOk"))
-                mParent->Notify(ok);
-        return;
-    }
-    UIWnd* root = gb_RootWnd;
-    CloseMenu(this);
-    if (root)
-        root->AddChild(CreateMainMenu());
-}
+void UIOptionsMenu::Leave() { leaveToMainMenu(this, mInGame, "OptionsOk"); }
 
 int UIOptionsMenu::Update(int ms)
 {

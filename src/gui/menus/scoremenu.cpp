@@ -88,20 +88,7 @@ int UIScoreMenu::OnMouseMove(int buttons, int position) { return UIBaseMenu::OnM
 
 // ---- Time and drawing ----
 
-void UIScoreMenu::Leave()
-{
-    if (mFromGame) {
-        // The game menu removes (and deletes) this overlay.
-        if (mParent)
-            if (UIWnd* ok = FindChild("SOK"))
-                mParent->Notify(ok);
-        return;
-    }
-    UIWnd* root = gb_RootWnd;
-    CloseMenu(this);
-    if (root)
-        root->AddChild(CreateMainMenu());
-}
+void UIScoreMenu::Leave() { leaveToMainMenu(this, mFromGame, "SOK"); }
 
 int UIScoreMenu::Update(int ms)
 {
