@@ -304,37 +304,37 @@ void UIStatistics::UpdateCountSound()
     }
 }
 
+// A stage that counts one figure over into another: its two captions, then their numbers, fade in,
+// and after the delay the source counts down to 0 as the total counts up by the same step.
+void UIStatistics::StartTransfer(int from, int to, const std::array<int, 4>& lines)
+{
+    FadeIn(lines[0], kNoDelay);
+    FadeIn(lines[1], kNoDelay);
+    FadeIn(lines[2], kNumberFadeDelay);
+    FadeIn(lines[3], kNumberFadeDelay);
+    cAnimatedValue* c = mCounters;
+    c[to].mStep = (c[to].mTarget - c[to].mValue) / kCountUpdates;
+    c[from].mStep = -c[to].mStep;
+    c[from].mTarget = 0.0f;
+    startDelay(c[to], kCountDelay);
+    startDelay(c[from], kCountDelay);
+}
+
 void UIStatistics::StartStages(const bool* reached)
 {
     if (mSkipped)
         return;
-    cAnimatedValue* c = mCounters;
     if (reached[STAT_BUILDINGS_TOTAL] && mMoneyPending) {
-        FadeIn(LINE_MONEY, kNoDelay);
-        FadeIn(LINE_MONEY_TOTAL, kNoDelay);
-        FadeIn(LINE_MONEY_NUM, kNumberFadeDelay);
-        FadeIn(LINE_MONEY_TOTAL_NUM, kNumberFadeDelay);
-        c[STAT_MONEY_TOTAL].mStep = (c[STAT_MONEY_TOTAL].mTarget - c[STAT_MONEY_TOTAL].mValue) / kCountUpdates;
-        c[STAT_MONEY].mStep = -c[STAT_MONEY_TOTAL].mStep;
-        c[STAT_MONEY].mTarget = 0.0f;
-        startDelay(c[STAT_MONEY_TOTAL], kCountDelay);
-        startDelay(c[STAT_MONEY], kCountDelay);
+        StartTransfer(STAT_MONEY, STAT_MONEY_TOTAL, {LINE_MONEY, LINE_MONEY_TOTAL, LINE_MONEY_NUM, LINE_MONEY_TOTAL_NUM});
         mMoneyPending = false;
     }
     if (reached[STAT_MONEY] && reached[STAT_BUILDINGS_TOTAL] && mTimePending) {
-        FadeIn(LINE_TIME, kNoDelay);
-        FadeIn(LINE_BONUS, kNoDelay);
-        FadeIn(LINE_TIME_NUM, kNumberFadeDelay);
-        FadeIn(LINE_BONUS_NUM, kNumberFadeDelay);
-        c[STAT_BONUS].mStep = (c[STAT_BONUS].mTarget - c[STAT_BONUS].mValue) / kCountUpdates;
-        c[STAT_TIME].mStep = -c[STAT_BONUS].mStep;
-        c[STAT_TIME].mTarget = 0.0f;
-        startDelay(c[STAT_BONUS], kCountDelay);
-        startDelay(c[STAT_TIME], kCountDelay);
+        StartTransfer(STAT_TIME, STAT_BONUS, {LINE_TIME, LINE_BONUS, LINE_TIME_NUM, LINE_BONUS_NUM});
         StartCup();
         mTimePending = false;
     }
     if (reached[STAT_BONUS] && mTransferPending) {
+        cAnimatedValue* c = mCounters;
         c[STAT_MONEY_TOTAL].mTarget += c[STAT_BONUS].mTarget;
         c[STAT_MONEY_TOTAL].mStep = (c[STAT_MONEY_TOTAL].mTarget - c[STAT_MONEY_TOTAL].mValue) / kCountUpdates;
         c[STAT_BONUS].mStep = -c[STAT_BONUS].mTarget / kCountUpdates;

@@ -1,4 +1,6 @@
 #pragma once
+
+#include <array>
 // The end-of-level window: it slides down, fades its lines in a group at a time, counts the
 // buildings, the money, the seconds left and the bonus over into the totals, stamps a cup for a
 // fast win and fires stars over a win. A left click outside its buttons shows the end values at
@@ -96,6 +98,7 @@ private:
     void ShowSplash(int i);
     void UpdateCountSound();
     void StartStages(const bool* reached);
+    void StartTransfer(int from, int to, const std::array<int, 4>& lines);
     void FadeIn(int line, int delay);
     bool OverButton(int position);
     void Skip();
