@@ -9,7 +9,6 @@
 #include "framework/interfaceevents.h"
 #include "gui/menus/gamemenu.h"
 #include "map/weather.h"
-#include "shell/gamefonts.h"
 #include "support/event_recorder.h"
 
 namespace {
@@ -29,18 +28,11 @@ protected:
 // Escape is the level's own: it pauses the level under the game menu.
 TEST_F(LevelInput, EscapeReturnsOne)
 {
-    const bool ownsFonts = gb_MenuSmallFont == nullptr;
-    if (ownsFonts)
-        loadGameFonts();
     EXPECT_EQ(KeyDown(GAME_KEY_ESCAPE), 1);
     EXPECT_TRUE(mGame->mIsPaused);
     EXPECT_FALSE(mGame->mIsDrawn);
     ASSERT_EQ(gb_RootWnd->ChildCount(), 2);
     EXPECT_NE(dynamic_cast<UIGameMenu*>(gb_RootWnd->Child(1)), nullptr);
-    CloseAllMenus();
-    uiFlushDeleted();
-    if (ownsFonts)
-        releaseGameFonts();
 }
 
 // Each word acts on the key down after it, and only once.

@@ -16,17 +16,12 @@ protected:
     void SetUp() override
     {
         LevelHarness::SetUp();
-        mOwnsFonts = gb_MenuSmallFont == nullptr;
-        if (mOwnsFonts)
-            loadGameFonts();
         UIZeniMenu::LoadClouds();
     }
     void TearDown() override
     {
         LevelHarness::TearDown();
         UIZeniMenu::FreeClouds();
-        if (mOwnsFonts)
-            releaseGameFonts();
     }
     // A level played and paused into the game menu.
     UIGameMenu* Pause(int level, int mission)
@@ -63,7 +58,6 @@ protected:
         ASSERT_NE(wnd, nullptr);
         Input(UI_KEY_LBUTTON, uiPackPoint(wnd->mX + wnd->Width() / 2, wnd->mY + wnd->Height() / 2));
     }
-    bool mOwnsFonts = false;
 };
 
 enum eOutcome { RESUMED, STAYS, MAIN_MENU, QUARTER_LOADING, NOTHING_LEFT };

@@ -13,19 +13,6 @@ namespace {
 
 class QuarterLoading : public LevelHarness {
 protected:
-    void SetUp() override
-    {
-        LevelHarness::SetUp();
-        mOwnsFonts = gb_MenuSmallFont == nullptr;
-        if (mOwnsFonts)
-            loadGameFonts();
-    }
-    void TearDown() override
-    {
-        LevelHarness::TearDown();
-        if (mOwnsFonts)
-            releaseGameFonts();
-    }
     UIQuarterLoading* Open(int level, int mission)
     {
         gb_RootWnd->AddChild(CreateQuarterLoading(level, gb_CurPlayerProfile.GetMode(), mission));
@@ -53,7 +40,6 @@ protected:
         Step(40 + QUARTER_LOADING_STAGES);
         return screen;
     }
-    bool mOwnsFonts = false;
 };
 
 TEST_F(QuarterLoading, TheQuarterPictureFollowsTheLevel)
