@@ -85,6 +85,25 @@ public:
     // About a place that appeared: 0 littered, 1 clean, 2 leave it.
     int OnMapEvent(int, int) { return 2; }
 
+    // The pop-up's and the shop's gates and hooks.
+    bool IsActionAllowed(int, int) const { return true; }
+    bool CanCancelDrag() const { return true; }
+    bool CanExitPopUp() const { return true; }
+    bool IsShopStep() const { return false; }
+    // A furniture preview at a point; true when its hearts step shows.
+    bool OnFurniturePreview(const sPoint&) { return false; }
+    void OnHeartsBarFull() {}
+    void OnItemPlaced() {}
+    void OnClientCarArrive(int) {}
+    void OnInterfaceButton(int) {}
+
+    // The steps the timed actions start.
+    void ShowGiftStep(cBuilding*) {}
+    void ShowGarageStep(cBuilding*, const sPoint&) {}
+    void ShowAskUpgradeStep(cBuilding*) {}
+    void ShowPowerUpgradeStep(cBuilding*) {}
+    void ScheduleTarget(cBuilding*, const sPoint&) {}
+
     int GetLevel() const { return mLevel; }
     int GetMission() const { return mMission; }
 
