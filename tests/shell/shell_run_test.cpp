@@ -35,6 +35,7 @@
 #include "gui/menus/logo.h"
 #include "gui/menus/mainmenu.h"
 #include "gui/menus/playermenu.h"
+#include "gui/menus/winlast.h"
 #include "gui/widgets/screenroot.h"
 #include "gui/menus/zenimenu.h"
 #include "map/mapsmanager.h"
@@ -361,14 +362,16 @@ TEST_F(cShellRun, AFirstStartThroughTheNameDialogAndThePlayerMenuEndsThroughTheE
              return d && d->mFrame.IsOpen();
          },
          [modal] { pushClick(static_cast<UIBaseMenu*>(modal())->FindChild("DialogExitYes")); }},
+        {"farewell", [] { return topScreen<UILastMenu>() != nullptr; }, [] {}},
     });
     const int last = 2000;
     Run(driver.Script(last), last, [&](int frames) {
         EXPECT_TRUE(driver.Done()) << "stopped at " << driver.Waiting();
         EXPECT_FALSE(fadedDuringLoading);
-        // The program ended itself, well before the window would have been closed.
+        // The program ended itself after the farewell's 6 s, well before the window would have
+        // been closed.
         EXPECT_LT(frames, last);
-        EXPECT_LT(frames, driver.mFrames.back() + 200);
+        EXPECT_LT(frames, driver.mFrames.back() + 6000 / 25 + 40);
         EXPECT_EQ(gb_RootWnd, nullptr);
     });
     const std::string profile = ProfileText();
