@@ -182,14 +182,17 @@ void cGame::TakeClientPayment(cBuilding* building)
 void cGame::OpenShop()
 {
     if (!(CHECK_TEXT(mShop != 0, "cGame::mShop != 0") & CHECK_TEXT(mMap != 0, "cGame::mMap != 0") &
-          CHECK_TEXT(mInterface != 0, "cGame::mInterface != 0")))
+          CHECK_TEXT(mInterface != 0, "cGame::mInterface != 0") & CHECK_TEXT(mPlayer != 0, "cGame::mPlayer != 0")))
+        return;
+    // A level that offers no house has nothing to preview: the map and the HUD keep their input.
+    if (mShop->GetBuildingsAmount() == 0)
         return;
     SelectChild(childIndex(*this, mShop), 0);
     mMap->SetState(UI_STATE_IGNORE);
     mInterface->SetState(UI_STATE_IGNORE);
     mMap->StopScroll();
     DropTool(false);
-    mShop->Open(nullptr);
+    mShop->Open(mPlayer, mPlayer->GetMoney(), mWarehouseLevel);
     mTutorial.OnShopOpened();
 }
 
