@@ -21,6 +21,7 @@
 #include "map/activecar.h"
 #include "map/map.h"
 #include "player/debugflags.h"
+#include "player/playerprofile.h"
 #include "tables/upgradesmanager.h"
 
 namespace {
@@ -225,7 +226,8 @@ void cGame::OpenBuildingPopUp(cBuilding* building, const sPoint& point)
     mMap->SetState(UI_STATE_IGNORE);
     mInterface->SetState(UI_STATE_IGNORE);
     mMap->StopScroll();
-    // The pop-up of this build opens on the building alone; it has no use for the point yet.
-    static_cast<void>(point);
-    mBuildingPopUp->Open(building);
+    mBuildingPopUp->mLevel = mLevel;
+    mBuildingPopUp->mMission = mMission;
+    mBuildingPopUp->mGameMode = gb_CurPlayerProfile.GetMode();
+    mBuildingPopUp->Open(GetMoney(), building, mPlayer, point);
 }

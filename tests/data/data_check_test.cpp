@@ -261,6 +261,9 @@ const sPlanted kPlanted[] = {
     {"shop_house_without_carousel_picture",
      [](const std::string& r) { replaceInFile(r + "/data/buildingsCommon.csv", ";Shop_House3;", ";;"); },
      "house type 3 has no ANIM_SHOP"},
+    {"help_text_missing",
+     [](const std::string& r) { replaceInFile(r + "/data/menu/help.ini", "[Text4_3]", "[Text4_x]"); },
+     "data/menu/help.ini: [4]: no text [Text4_3]"},
     {"quoted_value", [](const std::string& r) { replaceInFile(r + "/data/version.ini", "build=1", "build=\"1\""); },
      "quoted value"},
 };
