@@ -1,7 +1,8 @@
 // A visit to the shop on the first shipped mission, headless, with a fixed seed: the developer
-// word opens it, a service is bought, Exit closes it.
+// word opens it, a service is bought, Exit closes it, and the next house to rent takes it.
 
 #include "level/level_scenario.h"
+#include "level/popup_moves.h"
 #include "level/shop_moves.h"
 
 #include "map/mapsmanager.h"
@@ -11,6 +12,25 @@
 namespace {
 
 using M = cShopMoves;
+
+// A finished house of the player's on a plot the mission keeps hidden, supplied, its key shown:
+// what buying the plot and building on it leave.
+cBuilding* keyHouse(cGame& game, int type)
+{
+    for (cBuilding* b : game.mMap->mBuildings)
+        if (b->mType == BUILDING_NONE && b->mState == BUILDING_STATE_GROUND && b->mOwner == nullptr &&
+            b->mGroundType == getBuildingGroundType(type)) {
+            b->SetHidden(false);
+            b->SetOwner(game.mPlayer);
+            b->PlanBuild(type, game.mBuildCounter++, true);
+            initBuildingWnd(b, type);
+            b->FinishBuild();
+            b->mHasPower = b->mHasWater = 1;
+            b->ShowKey(true);
+            return b;
+        }
+    return nullptr;
+}
 
 TEST_F(LevelScenario, ShopVisit)
 {
@@ -60,6 +80,19 @@ TEST_F(LevelScenario, ShopVisit)
     EXPECT_TRUE(shop.mPanels.empty());
     Step(40);
     EXPECT_EQ(Money(), money - price);
+
+    // The next rent: the pop-up lists the bought service with the whole stock and installs it.
+    cBuilding* house = keyHouse(*mGame, type);
+    ASSERT_NE(house, nullptr);
+    cPopUpMoves popUp(mGame, [this](int n) { Step(n); });
+    popUp.ClickKeySign(house);
+    ASSERT_TRUE(popUp.WaitFlyIn());
+    const UIServiceButton* button = popUp.Button(service, 0);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->mCount, before + 1);
+    EXPECT_TRUE(popUp.Place(service, 0));
+    EXPECT_EQ(M::StockOf(service, 0), before);
+    EXPECT_EQ(house->GetService(GetServiceManager().GetServiceProvider(service)), service);
 }
 
 } // namespace
