@@ -13,6 +13,7 @@
 #include "buildings/interior.h"
 #include "engine/gfx/font.h"
 #include "gui/hud/buypanel.h"
+#include "support/draw_recorder.h"
 #include "tables/furnituremanager.h"
 #include "tables/servicesmanager.h"
 #include "tables/upgradesmanager.h"
@@ -369,6 +370,79 @@ TEST_F(Shop, ClicksThatHideTheBuyPanel)
         mShop->OnKeyUp(c.mKey, uiPackPoint(x, y));
         EXPECT_EQ(BuyPanelShown(), c.mShown) << c.mName;
     }
+}
+
+// Over a side house under the pointer the select frame is drawn centred on its button, the glow
+// additively on top; not over a button at rest, nor while the carousel turns, nor while closed.
+TEST_F(Shop, TheSelectFrameMarksTheSideHouseUnderThePointer)
+{
+    Open(1000);
+    UIWnd* side = mShop->FindChild("RightBldButton");
+    ASSERT_NE(side, nullptr);
+    ASSERT_NE(mShop->mSelectFrame, nullptr);
+    ASSERT_NE(mShop->mSelectFrameAdd, nullptr);
+    struct sCase {
+        const char* mName;
+        int mState;
+        bool mTurning;
+        bool mOpen;
+        bool mDrawn;
+    } cases[] = {
+        {"pointer over it", UI_STATE_ACTIVE, false, true, true},
+        {"pressed", UI_STATE_PRESS, false, true, true},
+        {"at rest", UI_STATE_NORMAL, false, true, false},
+        {"turning", UI_STATE_ACTIVE, true, true, false},
+        {"closed", UI_STATE_ACTIVE, false, false, false},
+    };
+    for (const sCase& c : cases) {
+        if (!c.mOpen)
+            PressExit(*mShop);
+        if (c.mTurning)
+            mShop->mSelector.ScrollToLeft();
+        side->mState = uint8_t(c.mState);
+        cDrawRecorder draws;
+        mShop->Draw();
+        const std::vector<sDrawSprite> frame = draws.SpritesOf(mShop->mSelectFrame);
+        const std::vector<sDrawSprite> glow = draws.SpritesOf(mShop->mSelectFrameAdd);
+        ASSERT_EQ(frame.size(), c.mDrawn ? 1u : 0u) << c.mName;
+        ASSERT_EQ(glow.size(), c.mDrawn ? 1u : 0u) << c.mName;
+        EXPECT_EQ(draws.Empty(), !c.mOpen) << c.mName;
+        if (c.mDrawn) {
+            EXPECT_EQ(frame[0].mX + frame[0].mW / 2, side->mX + side->Width() / 2) << c.mName;
+            EXPECT_EQ(frame[0].mY + frame[0].mH / 2, side->mY + side->Height() / 2) << c.mName;
+            EXPECT_EQ(glow[0].mX + glow[0].mW / 2, side->mX + side->Width() / 2) << c.mName;
+            EXPECT_EQ(sMaterial(glow[0].mMaterial).mFamily, sMaterial::FAMILY_ADDITIVE) << c.mName;
+            EXPECT_NE(sMaterial(frame[0].mMaterial).mFamily, sMaterial::FAMILY_ADDITIVE) << c.mName;
+            EXPECT_GT(draws.Order().size(), 2u);
+        }
+        for (int i = 0; i < 40 && mShop->mSelector.mState != SELECTOR_REST; ++i)
+            mShop->Update(LEVEL_STEP_MS);
+    }
+}
+
+// For the tutorial: the selected page's first item the player owns none of, with its centre.
+TEST_F(Shop, TheFirstButtonNotOwned)
+{
+    Open(1000);
+    Select(2);
+    UIServicePanel* panel = mShop->SelectedPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_GE(panel->Region().mCount, 2);
+    const UIServiceButton* first = panel->Region().At(0);
+    if (first->mService)
+        shopStock().SetService(first->mService, 1);
+    else
+        shopStock().SetFurniture(first->mFurniture, 1);
+    PressExit(*mShop);
+    Open(1000);
+    Select(2);
+    sPoint centre{-1, -1};
+    int service = -1, furniture = -1;
+    mShop->GetFirstButtonInfo(centre, service, furniture);
+    const UIServiceButton* second = mShop->SelectedPanel()->Region().At(1);
+    EXPECT_EQ(service, second->mService);
+    EXPECT_EQ(furniture, second->mFurniture);
+    EXPECT_EQ(centre, (sPoint{second->mX + second->mXs / 2, second->mY + second->mYs / 2}));
 }
 
 // A level whose map offered no house has nothing to show: the developer word leaves the map and
