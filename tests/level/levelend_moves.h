@@ -74,7 +74,13 @@ inline bool PressStatButton(cGame* game, const char* name)
     return true;
 }
 
-inline std::string ProfileText() { return readAll(profileStore().File()); }
+// profile.ini with its line ends as plain '\n'.
+inline std::string ProfileText()
+{
+    std::string text = readAll(profileStore().File());
+    std::erase(text, '\r');
+    return text;
+}
 
 // From a won or lost level: the caption falls, the statistics window opens, and its button is
 // pressed. The level window is gone afterwards (false when a stage was not reached).
