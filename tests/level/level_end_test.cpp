@@ -6,7 +6,9 @@
 
 #include <filesystem>
 
+#include "engine/snd/music.h"
 #include "engine/snd/sound.h"
+#include "support/sound_recorder.h"
 #include "gui/hud/statistics.h"
 #include "level/levelend.h"
 #include "player/profile_env.h"
@@ -46,19 +48,28 @@ struct sResultCase {
     bool mWon;
     int mState;
     const char* mKey;
+    const char* mSound;
 };
 
 TEST_F(LevelEnd, TheCaptionShowsTheResultOfItsState)
 {
     const sResultCase cases[] = {
-        {true, LEVEL_STATE_WON_SHOWN, "#GAME_LEVEL_UP"},
-        {false, LEVEL_STATE_LOST, "#GAME_YOU_LOSE"},
+        {true, LEVEL_STATE_WON_SHOWN, "#GAME_LEVEL_UP", "level_win"},
+        {false, LEVEL_STATE_LOST, "#GAME_YOU_LOSE", "level_defeat"},
     };
     for (const sResultCase& c : cases) {
         SCOPED_TRACE(c.mKey);
         StartAt(0, 0);
+        musPlay("Music1", 0, 1);
+        // Without an output (a headless run) nothing plays, and so nothing fades.
+        const bool music = musIsPlaying() != 0;
+        cSoundRecorder sounds;
         End(c.mWon);
         RunToCaption();
+        EXPECT_EQ(sounds.Count(c.mSound), 1u);
+        if (music) {
+            EXPECT_EQ(musCurrent()->FadeMode(), 2) << "the music fades out";
+        }
         EXPECT_EQ(State(), c.mState);
         EXPECT_EQ(mGame->mGoalString->GetKey(), c.mKey);
         EXPECT_GT(mGame->mGoalString->GetLength(), 0);
@@ -66,8 +77,15 @@ TEST_F(LevelEnd, TheCaptionShowsTheResultOfItsState)
         EXPECT_EQ(mGame->mGoalString->Letter(0).mState, sCaptionLetter::FALLING);
         EXPECT_NE(mGame->mResultSound, nullptr) << "the result sound is held";
         EXPECT_EQ(mGame->mStatistics, nullptr) << "the statistics wait for the caption";
+        CSoundDX* held = mGame->mResultSound;
+        const bool playing = sndIsPlaying(held) != 0;
         CloseAllMenus();
         uiFlushDeleted();
+        // The window's end fades the result sound that still plays.
+        if (playing) {
+            EXPECT_EQ(held->FadeMode(), 2);
+        }
+        musStop();
         Forget();
         gb_PlayerList.Clear();
     }
