@@ -108,6 +108,9 @@ TEST_F(LevelEnd, WithoutTheCaptionOnlyTheReportFollows)
 TEST_F(LevelEnd, TheStatisticsTakeTheLevelRecordsFiguresAndReplaceTheProfileOnce)
 {
     StartAt(0, 1);
+    // An earlier win of the mission left totals: this one overwrites them.
+    gb_CurPlayerProfile.SetMoneyTotal(0, 1, 999999);
+    gb_CurPlayerProfile.SetBuildingsTotal(0, 1, 77);
     Type("qiwz"); // 10000 more money
     End(true);
     RunToCaption();
@@ -134,6 +137,7 @@ TEST_F(LevelEnd, TheStatisticsTakeTheLevelRecordsFiguresAndReplaceTheProfileOnce
     // The totals of this mission and the cleared loss counts are on disk.
     gb_CurPlayerProfile.Load();
     EXPECT_EQ(gb_CurPlayerProfile.GetMoneyTotal(GAME_MODE_ARCADE, 0, 1), f.mMoneyTotal);
+    EXPECT_EQ(gb_CurPlayerProfile.GetBuildingsTotal(0, 1), f.mBuildingsTotal);
     EXPECT_EQ(gb_CurPlayerProfile.GetNumOfLose(0, 1), 0);
 }
 

@@ -35,13 +35,20 @@ inline UIWnd* TopScreen()
 
 template <class T> T* TopAs() { return dynamic_cast<T*>(TopScreen()); }
 
+// Updates between draws; 0 draws nothing (a long run that other tests draw for).
+inline int& DrawEvery()
+{
+    static int every = kDrawEvery;
+    return every;
+}
+
 inline void StepRoot(int n = 1)
 {
     static int updates = 0;
     for (int i = 0; i < n; ++i) {
         gb_RootWnd->Update(kStepMs);
         uiFlushDeleted();
-        if (++updates % kDrawEvery == 0)
+        if (DrawEvery() > 0 && ++updates % DrawEvery() == 0)
             gb_RootWnd->Draw();
     }
 }

@@ -115,6 +115,12 @@ TEST_F(LevelEndScenario, WinWithRentUncollected)
 // hand-over opens, until the game is complete.
 TEST_F(LevelEndScenario, CheatsToGameComplete)
 {
+    // The screens are drawn by the other tests; here only their way on counts.
+    struct sNoDraws {
+        int mEvery = DrawEvery();
+        sNoDraws() { DrawEvery() = 0; }
+        ~sNoDraws() { DrawEvery() = mEvery; }
+    } noDraws;
     StartWithChits(0, 0);
     for (int flat = 0; flat < LEVEL_MAX * MISSION_MAX; ++flat) {
         SCOPED_TRACE(flat);
