@@ -62,6 +62,14 @@ int cGame::OnCommandName(const char* name)
         }
         return 0;
     }
+    if (!strcasecmp(name, "StatContinue")) {
+        FinishLevel();
+        return 1;
+    }
+    if (!strcasecmp(name, "StatRestart")) {
+        RestartLevel();
+        return 1;
+    }
     if (!strcasecmp(name, "GoalsOK")) {
         SetGoalsShown(false);
         return 0;
