@@ -247,6 +247,13 @@ TEST_F(HelpMenu, InGameTheGameMenuTurnsThePagesAndEscResumes)
         helps += dynamic_cast<UIHelpMenu*>(child) != nullptr;
     EXPECT_EQ(helps, 1);
     Step(2);
+    Click(last->mHNext);
+    last = dynamic_cast<UIHelpMenu*>(game->mOverlay);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->mPage, 1);
+    EXPECT_EQ(game->mHelpPage, 1);
+    EXPECT_TRUE(last->mInGame);
+    Step(2);
     Click(last->mHOK);
     Step(kVeilSteps + 4);
     EXPECT_EQ(game->mOverlay, nullptr);
