@@ -2,7 +2,7 @@
 // The scripted player of whole missions on the shipped levels: the first move the level allows
 // each update, and the invariants checked after it.
 
-#include "level/level_harness.h"
+#include "level/tutorial_moves.h"
 
 #include <algorithm>
 #include <functional>
@@ -13,7 +13,7 @@
 #include "support/event_recorder.h"
 #include "tables/resourcesmanager.h"
 
-class LevelScenario : public LevelHarness {
+class LevelScenario : public TutorialMoves {
 protected:
     // What the goals still ask for: the first house type short of its count, 0 when none.
     int NeededType() const

@@ -2,7 +2,9 @@
 // The tutorial's moves for the level driver: wait for a step, click anywhere or on the no-more-tips
 // box, and read the step shown, the HUD's locks and the shown-once flags.
 
-#include "level/level_scenario.h"
+#include "level/level_harness.h"
+
+#include <algorithm>
 
 #include <array>
 #include <string>
@@ -17,7 +19,7 @@ inline std::string tutorialFixture(const char* name = "tutorial.ini")
     return std::string(QUARTER_FIXTURES_DIR) + "/tutorial/" + name;
 }
 
-class TutorialMoves : public LevelScenario {
+class TutorialMoves : public LevelHarness {
 protected:
     cTutorial& TheTutorial() { return mGame->mTutorial; }
     // The step on screen, TUTORIAL_NO_STEP when none.
@@ -72,6 +74,18 @@ protected:
             lock = 0;
         for (auto& lock : mGame->mInterface->mResourceLocks)
             lock = 0;
+    }
+    // A silent tutorial: no step, no lock, no action, every gate open.
+    void CheckSilent()
+    {
+        cTutorial& t = TheTutorial();
+        ASSERT_FALSE(t.IsStepShown()) << "step " << t.GetStep();
+        ASSERT_FALSE(AnyLock());
+        ASSERT_TRUE(t.CanBuild() && t.CanDemolish() && t.CanUseBuildingButton() && t.CanUseBuildingType(1) &&
+                    t.CanExitPopUp() && t.CanCancelDrag() && t.IsActionAllowed(3, 7) && t.AllowBuildingTip(nullptr))
+            << "a gate holds";
+        ASSERT_FALSE(t.IsAskUpgradeBlocked() || t.IsAskResourceBlocked() || t.IsNoLeave());
+        ASSERT_EQ(t.GetActionCount(), 0);
     }
     static bool ShownFlag(int step) { return gb_CurPlayerProfile.GetTip(step); }
     static void ForgetStep(int step) { gb_CurPlayerProfile.SetTip(step, false); }

@@ -1,7 +1,7 @@
 // The tutorial in a running level with its fixture data: where a step opens, what a click does,
 // what each gate allows and what each hook shows and locks.
 
-#include "level/tutorial_moves.h"
+#include "level/level_scenario.h"
 
 #include <cmath>
 #include <functional>
@@ -21,7 +21,7 @@ using tTabs = std::array<int, HUD_TAB_LOCKS>;
 using tTools = std::array<int, HUD_TOOL_LOCKS>;
 using tGroups = std::array<int, 2>;
 
-class Tutorial : public TutorialMoves {
+class Tutorial : public LevelScenario {
 protected:
     int CircleWidth()
     {
