@@ -13,6 +13,8 @@
 #include "gui/hud/buildingbutton.h"
 #include "gui/hud/buildingspanel.h"
 #include "level/shop.h"
+#include "tables/furnituremanager.h"
+#include "tables/servicesmanager.h"
 #include "support/draw_recorder.h"
 
 namespace {
@@ -289,6 +291,64 @@ TEST_F(Tutorial, ClickRowEffects)
     }
     TheTutorial().HideStep();
     gb_HoldPanelIcons = false;
+}
+
+// Step 51 points the shop lesson at the first item the player owns none of, and makes sure the
+// player can pay for it twice.
+TEST_F(Tutorial, ShopLessonPointsAtTheFirstItemNotOwned)
+{
+    StartTutorial(2, 2);
+    cBuilding* plot = nullptr;
+    for (cBuilding* b : mGame->mMap->mBuildings)
+        if (b && b->mType == BUILDING_NONE && b->mGroundType == getBuildingGroundType(1))
+            plot = b;
+    ASSERT_NE(plot, nullptr);
+    plot->mIsHidden = 0;
+    plot->SetOwner(mGame->mPlayer);
+    FinishBuilding(plot, 1);
+    if (mGame->mShop->mBuildings.empty())
+        mGame->mShop->AddBuilding(plot);
+    mGame->mPlayer->SetMoney(0);
+    mGame->OpenShop();
+    ASSERT_TRUE(mGame->mShop->mIsOpen);
+    sTutorialShopButton first;
+    mGame->mShop->GetFirstButtonInfo(first.mPoint, first.mService, first.mFurniture);
+    ASSERT_TRUE(first.mService != 0 || first.mFurniture != 0) << "the page has an item not owned";
+    // The price on the page shown, for its building type.
+    const UIShop& shop = *mGame->mShop;
+    ASSERT_LT(size_t(shop.mInteriorIndex), shop.mBuildings.size());
+    const int type = shop.mBuildings[size_t(shop.mInteriorIndex)]->mType;
+    const int price =
+        first.mService != 0 ? getServiceCost(type, first.mService) : getFurnitureParam(type, first.mFurniture);
+    ASSERT_GT(price, 0);
+    ForgetAllSteps();
+    TheTutorial().HideStep();
+    ASSERT_TRUE(TheTutorial().ShowStep(51));
+    EXPECT_TRUE(ClickAnywhere());
+    EXPECT_EQ(Shown(), 52);
+    const sTutorialShopButton& button = TheTutorial().GetShopButton();
+    EXPECT_EQ(button.mPoint, first.mPoint);
+    EXPECT_EQ(button.mService, first.mService);
+    EXPECT_EQ(button.mFurniture, first.mFurniture);
+    EXPECT_EQ(Money(), 2 * price);
+    EXPECT_EQ(TheTutorial().GetArrow(0).mX, first.mPoint.x) << "step 52 above the button";
+    // Only that item may be picked at step 55; the clicks lead there round the button.
+    EXPECT_TRUE(ClickAnywhere());
+    EXPECT_EQ(TheTutorial().GetCircle(0).mX, first.mPoint.x - 30);
+    EXPECT_TRUE(ClickAnywhere());
+    EXPECT_EQ(TheTutorial().GetCircle(0).mX, first.mPoint.x + 30);
+    EXPECT_TRUE(ClickAnywhere());
+    EXPECT_EQ(Shown(), 55);
+    EXPECT_TRUE(TheTutorial().IsActionAllowed(first.mService, first.mFurniture));
+    EXPECT_FALSE(TheTutorial().IsActionAllowed(first.mService, first.mFurniture + 1));
+    // Enough money already: nothing more is given.
+    ForgetAllSteps();
+    TheTutorial().HideStep();
+    mGame->mPlayer->SetMoney(2 * price);
+    ASSERT_TRUE(TheTutorial().ShowStep(51));
+    ClickAnywhere();
+    EXPECT_EQ(Money(), 2 * price);
+    TheTutorial().HideStep();
 }
 
 TEST_F(Tutorial, DelaySwallowsEveryClick)
