@@ -92,11 +92,13 @@ bool isFreePlot(const cGame* game, const cBuilding* b)
 // Every plot for sale bought, then on every free plot of the player the first house type it takes.
 void orderHouses(cGame* game)
 {
-    for (cBuilding* b : game->mMap->mBuildings)
-        if (isFreePlot(game, b) && !b->mOwner)
+    for (cBuilding* b : game->mMap->mBuildings) {
+        if (isFreePlot(game, b) && !b->mOwner) {
             game->OnBuildingButton(true, b);
-    step(4);
-    moneyAtCap(game);
+            step(2);
+            moneyAtCap(game);
+        }
+    }
     for (cBuilding* b : game->mMap->mBuildings) {
         if (!isFreePlot(game, b) || b->mOwner != game->mPlayer)
             continue;
