@@ -2,7 +2,7 @@
 // endless cars, no resource limits and the player's money at its cap, a house ordered on every
 // free plot through the level's own order path, then two simulated minutes so that tenants,
 // service cars and walkers are out. Every plot is shown from the start (the level would show
-// them one by one over its first minutes). Nothing here fails on a time: each figure prints beside its goal.
+// them one by one over its first minutes) and clean. Nothing here fails on a time: each figure prints beside its goal.
 
 #include "buildings/buildfactory.h"
 #include "buildings/building.h"
@@ -89,7 +89,8 @@ bool isFreePlot(const cGame* game, const cBuilding* b)
            !b->mClientOwner;
 }
 
-// Every plot for sale bought, then on every free plot of the player the first house type it takes.
+// Every plot for sale bought, then on every free plot of the player the first type it takes: a
+// house where one fits.
 void orderHouses(cGame* game)
 {
     for (cBuilding* b : game->mMap->mBuildings) {
@@ -102,7 +103,7 @@ void orderHouses(cGame* game)
     for (cBuilding* b : game->mMap->mBuildings) {
         if (!isFreePlot(game, b) || b->mOwner != game->mPlayer)
             continue;
-        for (int type = 1; type <= TARGET_HOUSE_TYPES_MAX; ++type) {
+        for (int type = 1; type <= GAME_BUILDING_TYPES; ++type) {
             if (game->CanBuild(type, b, getBuildingCost(type), game->IsTypeAvailable(type))) {
                 game->StartBuildingDrag(type);
                 game->OnLeftClick(b);
@@ -132,7 +133,8 @@ cGame* busyLevel()
     static sLoadedGame loaded;
     CloseAllMenus();
     uiFlushDeleted();
-    for (int flag : {DF_building_InstantBuild, DF_main_CarsInfinity, DF_main_NoResources, DF_map_ShowAllPlaces})
+    for (int flag : {DF_building_InstantBuild, DF_main_CarsInfinity, DF_main_NoResources, DF_map_ShowAllPlaces,
+                     DF_map_NoGarbage, DF_main_AlwaysAutorent})
         gb_DebugFlags[flag] = 1;
     cGame* game = gameQuickStartCreate(kLevel, kMission);
     rndSetSeed(1);
