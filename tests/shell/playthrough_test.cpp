@@ -24,6 +24,7 @@
 #include "gui/menus/firstscreen.h"
 #include "gui/menus/gamemenu.h"
 #include "gui/menus/globalmap.h"
+#include "gui/menus/help.h"
 #include "gui/menus/logo.h"
 #include "gui/menus/mainmenu.h"
 #include "gui/menus/options.h"
@@ -403,7 +404,7 @@ const std::vector<std::string> kScreens = {
 // the statistics window and its StatContinue and StatRestart, the hand-over to the comics and the
 // global map) and the win and last screens (UIWinMenu, UILastMenu). Until they land the run ends
 // once 1-1 is won, and the table is compared up to there.
-constexpr bool kHelpLanded = false;
+constexpr bool kHelpLanded = true;
 constexpr bool kLevelEndLanded = false;
 
 // The part of the table the run covers now.
@@ -420,14 +421,21 @@ std::vector<std::string> expectedScreens()
     return screens;
 }
 
+// The help screen alone on the root at that page, not on its way out.
+bool helpPage(int page)
+{
+    UIHelpMenu* h = openScreen<UIHelpMenu>();
+    return h && h->mPage == page && gb_RootWnd->ChildCount() == 1;
+}
+
 void helpSteps(std::vector<sRunStep>& steps)
 {
     // After the options: Help, forward twice, back once, OK.
     const std::vector<sRunStep> help = {
-        {"help", [] { return topIs("UIHelpMenu"); }, [] { clickIn("HelpNext"); }, 10, 400},
-        {"help page 2", [] { return topIs("UIHelpMenu"); }, [] { clickIn("HelpNext"); }, 10, 400},
-        {"help page 3", [] { return topIs("UIHelpMenu"); }, [] { clickIn("HelpPrev"); }, 10, 400},
-        {"help page 2 again", [] { return topIs("UIHelpMenu"); }, [] { clickIn("HelpOK"); }, 10, 400},
+        {"help page 1", [] { return helpPage(1); }, [] { clickIn("HNext"); }, 10, 400},
+        {"help page 2", [] { return helpPage(2); }, [] { clickIn("HNext"); }, 10, 400},
+        {"help page 3", [] { return helpPage(3); }, [] { clickIn("HPrev"); }, 10, 400},
+        {"help page 2 again", [] { return helpPage(2); }, [] { clickIn("HOK"); }, 10, 400},
         {"main menu after help", mainMenuReady, [] { clickIn("Scores"); }, 10, 400},
     };
     steps.insert(steps.end(), help.begin(), help.end());
