@@ -31,6 +31,7 @@
 #include "gui/menus/playermenu.h"
 #include "gui/menus/quarterloading.h"
 #include "gui/menus/scoremenu.h"
+#include "level/buildingpopup.h"
 #include "level/game.h"
 #include "level/maptargets.h"
 #include "map/map.h"
@@ -258,6 +259,30 @@ bool quarterLoadingReady()
     return q && q->mPhase == UIQuarterLoading::PHASE_PRESS_ANY_KEY;
 }
 
+// A tenant's key sign on a house: the building clicked, its pop-up's Rent pressed.
+void rentHouse(std::vector<sRunStep>& steps)
+{
+    steps.push_back({"a tenant's key sign",
+                     [] {
+                         cGame* g = levelAlone();
+                         return g && findBuilding(g, [](const cBuilding* b) { return b->mIsKeyShown; });
+                     },
+                     [] {
+                         cGame* g = level();
+                         const sPoint p = pointAt(g, findBuilding(g, [](const cBuilding* b) { return b->mIsKeyShown; }));
+                         runClickAt(p.x, p.y);
+                     },
+                     2, 400, kWaitMs});
+    steps.push_back({"the building pop-up",
+                     [] {
+                         cGame* g = level();
+                         return g && g->mBuildingPopUp->mIsOpen && g->mBuildingPopUp->mFlyState != UIBuildingPopUp::FLY_IN;
+                     },
+                     [] { runClick(runFind(level()->mBuildingPopUp, "Rent")); }, 10, 200});
+    steps.push_back({"the building rented",
+                     [] { return levelAlone() && !level()->mBuildingPopUp->mIsOpen; }, [] {}, 0, 200});
+}
+
 // Arcade from the main menu into level 1-1, and level 1-1 played to its win.
 void firstLevel(std::vector<sRunStep>& steps)
 {
@@ -288,6 +313,7 @@ void firstLevel(std::vector<sRunStep>& steps)
     steps.insert(steps.end(), into.begin(), into.end());
     orderHouse(steps, 1, 1);
     orderHouse(steps, 1, 2);
+    rentHouse(steps);
     orderHouse(steps, 2, 1);
     steps.push_back({"the money goal of 1-1",
                      [] {
