@@ -257,6 +257,14 @@ const sPlanted kPlanted[] = {
      "data/menu/help.ini: [4]: no text [Text4_3]"},
     {"quoted_value", [](const std::string& r) { replaceInFile(r + "/data/version.ini", "build=1", "build=\"1\""); },
      "quoted value"},
+    {"popup_exit_missing", [](const std::string& r) { replaceInFile(r + "/data/popup/popup.ini", "[Exit]", "[Exits]"); },
+     "data/popup/popup.ini: no section [Exit]"},
+    {"popup_square_missing",
+     [](const std::string& r) { replaceInFile(r + "/data/animations.csv", "FurnitureSquare_Valid;", "FurnitureSquare_Green;"); },
+     "no row for the pop-up's animation FurnitureSquare_Valid"},
+    {"start_stock_short_of_rent",
+     [](const std::string& r) { replaceInFile(r + "/data/buildings_arcade.csv", "HOUSE1;300;600;", "HOUSE1;300;1600;"); },
+     "data/mapBalance_arcade.csv: level 1|1: the start stock brings house 1 to"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, DataCheckPlanted, ::testing::ValuesIn(kPlanted),
