@@ -510,8 +510,21 @@ TEST_F(Playthrough, FromTheFirstSplashThroughTheFrontEndAndTheLevels)
     options.mArgs = {"--shots", std::string(QUARTER_BUILD_DIR) + "/shots/playthrough"};
     tScript script;
     int doneAt = 0;
+    // The pages the folded table hides: each help page is a screen of its own, the comics turn
+    // their pages in place.
+    std::vector<int> helpPages, comicsPages;
+    const UIWnd* lastHelp = nullptr;
+    auto countPages = [&] {
+        UIHelpMenu* h = topScreen<UIHelpMenu>();
+        if (h && (h != lastHelp || h->mPage != helpPages.back()))
+            helpPages.push_back(h->mPage);
+        lastHelp = h;
+        if (UIComicsMenu* c = topScreen<UIComicsMenu>(); c && (comicsPages.empty() || comicsPages.back() != c->mPage))
+            comicsPages.push_back(c->mPage);
+    };
     for (int f = 1; f <= options.mLastFrame; ++f)
-        script[f] = [&driver, &doneAt, f] {
+        script[f] = [&driver, &doneAt, &countPages, f] {
+            countPages();
             driver.Frame(f);
             // Without the last screen the program cannot end itself: the window is closed.
             if (!kLevelEndLanded && driver.Done() && doneAt == 0) {
@@ -524,6 +537,10 @@ TEST_F(Playthrough, FromTheFirstSplashThroughTheFrontEndAndTheLevels)
         EXPECT_NE(musicBefore, gb_CurPlayerProfile.GetMusicVolume());
         EXPECT_FALSE(gb_CurPlayerProfile.IsTipsOn());
         EXPECT_EQ(recorder.mSeen, expectedScreens());
+        if (kHelpLanded) {
+            EXPECT_EQ(helpPages, (std::vector<int>{1, 2, 3, 2}));
+        }
+        EXPECT_EQ(comicsPages, kLevelEndLanded ? (std::vector<int>{1, 2, 6}) : (std::vector<int>{1, 2}));
         if (kLevelEndLanded) {
             EXPECT_LT(frames, options.mLastFrame) << "the program ended by itself";
             EXPECT_EQ(gb_RootWnd, nullptr);
