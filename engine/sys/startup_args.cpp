@@ -44,6 +44,9 @@ sSysArgs sysParseArgs(int argc, char** argv)
         } else if (std::strcmp(a, "--root") == 0) {
             if (!takeValue(argc, argv, i, args.mRoot, args, "--root needs a folder"))
                 return args;
+        } else if (std::strcmp(a, "--shots") == 0) {
+            if (!takeValue(argc, argv, i, args.mShots, args, "--shots needs a folder"))
+                return args;
         } else if (std::strcmp(a, "--map-view") == 0) {
             if (!takeValue(argc, argv, i, args.mMapView, args, "--map-view needs a level, e.g. 1-1"))
                 return args;
@@ -63,6 +66,7 @@ std::string sysUsage()
     return "Usage: quarter [--root DIR] [--help] [--version]\n"
            "\n"
            "  --root DIR       read game.ini and data/ from the folder DIR\n"
+           "  --shots DIR      save a picture of every screen as DIR/NN-<screen>.png\n"
            "  --help           show this text\n"
            "  --version        show the version\n"
            "  --map-view L-M   open the map of level L, mission M (1-1 to 9-3); Esc goes on\n"

@@ -16,9 +16,10 @@ struct sSysArgs {
     std::string mProblem; // for SYS_ARGS_BAD: what was wrong
     std::string mMapView; // the value of --map-view (a level "L-M"), empty without one
     bool mCasual = false; // --casual: the map view in the casual mode
+    std::string mShots;   // the value of --shots: the folder of the screenshots, empty without one
 };
 
-// Options: --root DIR, --map-view L-M, --casual, --help (-h), --version. Anything else is refused.
+// Options: --root DIR, --shots DIR, --map-view L-M, --casual, --help (-h), --version. Anything else is refused.
 sSysArgs sysParseArgs(int argc, char** argv);
 // The options this run was started with.
 const sSysArgs& sysGetArgs();

@@ -366,6 +366,8 @@ public:
     // is over the HUD.
     bool mIsHoverHeld = false;
     bool mIsOverHud = false;
+    // The kind of the map event handled last (-1 before any): the tutorial's actions ask it.
+    int mMapEventKind = -1;
 
 private:
     // Loading stages.

@@ -169,8 +169,10 @@ void cGame::OnMapEvent(cMapEvent* event)
     const bool pointers = ASSERT(event != 0) & CHECK_TEXT(mPlayer != 0, "cGame::mPlayer != 0") &
                           CHECK_TEXT(mBuildingPopUp != 0, "cGame::mBuildingPopUp != 0") &
                           CHECK_TEXT(mMap != 0, "cGame::mMap != 0");
-    if (pointers)
-        dispatch(kMapRows, *this, *event, event->mKind);
+    if (!pointers)
+        return;
+    mMapEventKind = event->mKind;
+    dispatch(kMapRows, *this, *event, event->mKind);
 }
 
 void cGame::OnClientEvent(cClientEvent* event)

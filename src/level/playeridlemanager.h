@@ -1,13 +1,14 @@
 #pragma once
 // Watches the map's events for player activity: after the time-out without any, the idle period
-// runs, and its end lets the level start a storm. This one is never enabled.
+// runs, and its end lets the level start a storm. Init enables it.
 
 #include "framework/observer.h"
 #include "framework/timer.h"
 
 class cPlayerIdleManager : public IObserver {
 public:
-    // The second timer runs the time-out from 0; the idle timer gets the period and stays stopped.
+    // The second timer runs the time-out from 0; the idle timer gets the period and keeps its
+    // running state. Enables the manager.
     void Init(int timeout, int idlePeriod);
     void SetThunder(bool thunder) { mIsThunder = thunder; }
     // 0 nothing, 1 the idle period ran out, 2 a reset came while the idle timer was stopped.

@@ -7,6 +7,7 @@
 #include "gui/widgets/basemenu.h"
 
 class cBuilding;
+class cClient;
 class cGame;
 class cInterface;
 class cMapTargets;
@@ -103,6 +104,9 @@ public:
     void ShowAskUpgradeStep(cBuilding*) {}
     void ShowPowerUpgradeStep(cBuilding*) {}
     void ScheduleTarget(cBuilding*, const sPoint&) {}
+    // A client whose building is calm enough for a lesson about it (tutorial_actions.cpp).
+    bool CanClientLeave(const cBuilding* building) const;
+    sPoint GetBuildingScreenPoint(const cClient* client) const;
 
     int GetLevel() const { return mLevel; }
     int GetMission() const { return mMission; }

@@ -5,6 +5,7 @@
 #include "engine/ui/uiwnd.h"
 #include "shell/gamecursor.h"
 #include "shell/gamemessage.h"
+#include "shell/gameshots.h"
 #include "shell/gameoverlays.h"
 #include "gui/widgets/screenroot.h"
 
@@ -60,6 +61,7 @@ int gameRunFrame(float dt)
     AnimateGameCursor(dt);
     drawDeveloperOverlays();
     uiFlushDeleted();
+    gameScreenShots().Frame(gb_RootWnd, dt);
     grFlip();
     gameApplyPendingMode();
     return 0;

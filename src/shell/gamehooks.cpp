@@ -2,12 +2,18 @@
 
 #include "engine/sys/gamehooks.h"
 
+#include "engine/sys/startup_args.h"
 #include "engine/sys/timer.h"
 #include "shell/gameframe.h"
 #include "shell/gameinit.h"
 #include "shell/gamemessage.h"
+#include "shell/gameshots.h"
 
-void gameInit() { gameStartUp(); }
+void gameInit()
+{
+    gameScreenShots().SetFolder(sysGetArgs().mShots);
+    gameStartUp();
+}
 
 int gameFrame()
 {

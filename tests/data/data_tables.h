@@ -146,6 +146,9 @@ inline const std::vector<sBalanceKey> kBalanceKeys = {
     {"weather", "puddlePeriod", 1}, {"weather", "puddleLifeTime", 1}, {"weather", "puddleAppearTime", 1},
     {"time", "barBlikTreshold", 1}, {"time", "barBlik1", 1}, {"time", "barBlik2", 1}, {"time", "barBlik3", 1},
     {"resources", "maxResourcesFactor", 0}, {"player", "idleTimeout", 1}, {"player", "idlePeriod", 1},
+    {"tutorial", "clientGiftTimeOut", 1}, {"tutorial", "clientLeaveTimeOut", 1},
+    {"tutorial", "afterGarageTimeout", 1}, {"tutorial", "garageUpgradeTimeOut", 1},
+    {"tutorial", "clientUpgradeTimeOut", 1}, {"tutorial", "clientPowerUpgradeTimeOut", 1},
 };
 
 // Images meant to be colour-keyed (opaque art whose near-black pixels are the transparent ones).

@@ -1,5 +1,5 @@
-// The whole program, headless: the real hooks through the engine's start-up and loop on the data
-// of the build tree, with a fresh per-user folder, the fake clock and a scripted input feed.
+// The whole program, headless, through the run driver: start-up, the first screens, a level, and
+// shut-down.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -41,206 +41,10 @@
 #include "player/playerprofile.h"
 #include "tables/servicesmanager.h"
 #include "shell/shell_env.h"
+#include "shell/run_driver.h"
 #include "support/report_capture.h"
 
 namespace {
-
-// What the feed does at the start of frame n.
-using tScript = std::map<int, std::function<void()>>;
-
-void pushKey(SDL_Keycode key, bool down, uint16_t mod = KMOD_NONE)
-{
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = key;
-    e.key.keysym.mod = mod;
-    SDL_PushEvent(&e);
-}
-
-void pushText(const char* text)
-{
-    SDL_Event e{};
-    e.type = SDL_TEXTINPUT;
-    std::snprintf(e.text.text, sizeof(e.text.text), "%s", text);
-    SDL_PushEvent(&e);
-}
-
-void pushMouse(Uint32 type, int x, int y)
-{
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        e.motion.x = x;
-        e.motion.y = y;
-    } else {
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = x;
-        e.button.y = y;
-    }
-    SDL_PushEvent(&e);
-}
-
-// A left click at the centre of the widget, as the pointer would make it.
-void pushClick(const UIWnd* wnd)
-{
-    ASSERT_NE(wnd, nullptr);
-    const int x = wnd->mX + wnd->Width() / 2, y = wnd->mY + wnd->Height() / 2;
-    pushMouse(SDL_MOUSEMOTION, x, y);
-    pushMouse(SDL_MOUSEBUTTONDOWN, x, y);
-    pushMouse(SDL_MOUSEBUTTONUP, x, y);
-}
-
-void pushPress(SDL_Keycode key)
-{
-    pushKey(key, true);
-    pushKey(key, false);
-}
-
-// The screen on top of the root, when it is a T.
-template <typename T> T* topScreen()
-{
-    const int n = gb_RootWnd ? gb_RootWnd->ChildCount() : 0;
-    return n > 0 ? dynamic_cast<T*>(gb_RootWnd->Child(n - 1)) : nullptr;
-}
-
-// A run driven by what is on the screen rather than by frame numbers: each step waits until its
-// condition has held for settle frames, then acts once, and the next step begins.
-struct sRunStep {
-    const char* mName;
-    std::function<bool()> mReady;
-    std::function<void()> mAct;
-    int mSettle = 0;
-};
-
-class cStepDriver {
-public:
-    explicit cStepDriver(std::vector<sRunStep> steps) : mSteps(std::move(steps)) {}
-
-    void Frame(int frame)
-    {
-        if (Done() || !mSteps[mNext].mReady()) {
-            mHeld = 0;
-            return;
-        }
-        if (mHeld++ < mSteps[mNext].mSettle)
-            return;
-        mSteps[mNext].mAct();
-        mFrames.push_back(frame);
-        ++mNext;
-        mHeld = 0;
-    }
-    bool Done() const { return mNext == mSteps.size(); }
-    // The name of the step the run stopped at.
-    const char* Waiting() const { return Done() ? "none" : mSteps[mNext].mName; }
-
-    // The script that calls the driver on every frame up to last.
-    tScript Script(int last)
-    {
-        tScript script;
-        for (int f = 1; f <= last; ++f)
-            script[f] = [this, f] { Frame(f); };
-        return script;
-    }
-
-    std::vector<sRunStep> mSteps;
-    size_t mNext = 0;
-    int mHeld = 0;
-    std::vector<int> mFrames; // the frame each step acted in
-};
-
-class cShellRun : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(hasBuildData()) << "the generated data is missing in " << QUARTER_BUILD_DIR;
-        mTemp = makeTempDir("shell");
-        std::vector<char> buf(4096);
-        mOldCwd = getcwd(buf.data(), buf.size()) ? buf.data() : ".";
-        const char* xdg = std::getenv("XDG_DATA_HOME");
-        mHadXdg = xdg != nullptr;
-        mOldXdg = xdg ? xdg : "";
-        setenv("XDG_DATA_HOME", (mTemp + "/xdg").c_str(), 1);
-        ASSERT_EQ(chdir(QUARTER_BUILD_DIR), 0);
-        iniFreeAll();
-        platSetFakeClock(true);
-        platSetWaitHook([] {
-            ADD_FAILURE() << "the loop waited for an event that no script sends";
-            platPostQuit();
-        });
-    }
-    void TearDown() override
-    {
-        gameSetFrameFeed(nullptr);
-        platSetWaitHook(nullptr);
-        platSetFakeClock(false);
-        iniFreeAll();
-        if (mHadXdg)
-            setenv("XDG_DATA_HOME", mOldXdg.c_str(), 1);
-        else
-            unsetenv("XDG_DATA_HOME");
-        EXPECT_EQ(chdir(mOldCwd.c_str()), 0);
-    }
-
-    // Runs the program in a child process (the data managers live once per process, as in the
-    // game); every frame lasts frameMs of fake time; after lastFrame the window is closed. check
-    // runs in the child after the run with the number of frames; any failure or report there
-    // fails the run.
-    void Run(tScript script, int lastFrame, const std::function<void(int frames)>& check = nullptr,
-             double frameMs = 25.0)
-    {
-        std::fflush(nullptr);
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            const int frames = RunHere(std::move(script), lastFrame, frameMs);
-            if (check)
-                check(frames);
-            std::fflush(nullptr);
-            _exit(testing::Test::HasFailure() ? 1 : 0);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(WIFEXITED(status)) << "the run died";
-        EXPECT_EQ(WEXITSTATUS(status), 0) << "the run failed (see its output above)";
-    }
-
-    int RunHere(tScript script, int lastFrame, double frameMs)
-    {
-        int frames = 0;
-        gameSetFrameFeed([&, frameMs, lastFrame](int frame) {
-            frames = frame;
-            platFakeClockAdvanceMs(frameMs);
-            auto it = script.find(frame);
-            if (it != script.end())
-                it->second();
-            if (frame == lastFrame)
-                platPostQuit();
-        });
-        sSysConfig config;
-        config.mHeadless = true;
-        config.mLockDir = mTemp + "/lock";
-        config.mFrameCap = false;
-        EXPECT_EQ(sysRun(config), 0);
-        gameSetFrameFeed(nullptr);
-        return frames;
-    }
-
-    std::string ProfileText() const
-    {
-        const std::string file =
-            mTemp + "/xdg/" + profileFolderName(iniGetString("game.ini", "main", "path")) + "/profile.ini";
-        std::ifstream f(file, std::ios::binary);
-        std::stringstream ss;
-        ss << f.rdbuf();
-        return ss.str();
-    }
-
-    std::string mTemp, mOldCwd, mOldXdg;
-    bool mHadXdg = false;
-};
 
 // No input at all: the splash times out, the first screen loads the five stages and times out,
 // and the main menu comes up; closing the window then shuts everything down cleanly.
@@ -317,28 +121,28 @@ TEST_F(cShellRun, AFirstStartThroughTheNameDialogAndThePlayerMenuEndsThroughTheE
     auto modal = [mainMenu]() -> UIWnd* { return mainMenu() ? mainMenu()->mModal : nullptr; };
     bool fadedDuringLoading = false;
     cStepDriver driver({
-        {"logo", [] { return topScreen<cLogo>() != nullptr; }, [] { pushPress(SDLK_a); }, 2},
+        {"logo", [] { return topScreen<cLogo>() != nullptr; }, [] { runPress(SDLK_a); }, 2},
         {"loading",
          [] {
              UIFirstScreen* f = topScreen<UIFirstScreen>();
              return f && f->mPhase == UIFirstScreen::PHASE_LOADING;
          },
-         [] { pushPress(SDLK_SPACE); }},
+         [] { runPress(SDLK_SPACE); }},
         {"press any key",
          [&] {
              UIFirstScreen* f = topScreen<UIFirstScreen>();
              fadedDuringLoading = fadedDuringLoading || (f && f->mPhase == UIFirstScreen::PHASE_FADING);
              return f && f->mPhase == UIFirstScreen::PHASE_PRESS_ANY_KEY;
          },
-         [] { pushPress(SDLK_SPACE); }, 2},
+         [] { runPress(SDLK_SPACE); }, 2},
         {"name dialog",
          [modal] {
              auto* d = dynamic_cast<UIDialogPlayer*>(modal());
              return d && d->mFrame.IsOpen();
          },
          [] {
-             pushText("Anna");
-             pushPress(SDLK_RETURN);
+             runPushText("Anna");
+             runPress(SDLK_RETURN);
          }},
         {"welcome",
          [mainMenu] {
@@ -346,21 +150,21 @@ TEST_F(cShellRun, AFirstStartThroughTheNameDialogAndThePlayerMenuEndsThroughTheE
              return m && !m->mModal && !m->FindChild("Welcome")->mHidden &&
                     std::u16string(m->FindChild("Name")->mText) == u"Anna";
          },
-         [mainMenu] { pushClick(mainMenu()->FindChild("Player")); }, 2},
+         [mainMenu] { runClick(mainMenu()->FindChild("Player")); }, 2},
         {"player menu",
          [] {
              UIPlayerMenu* p = topScreen<UIPlayerMenu>();
              return p && !p->mClosing;
          },
-         [] { pushClick(topScreen<UIPlayerMenu>()->FindChild("PlayerSelect")); }, 10},
+         [] { runClick(topScreen<UIPlayerMenu>()->FindChild("PlayerSelect")); }, 10},
         {"main menu again", [mainMenu] { return mainMenu() != nullptr; },
-         [mainMenu] { pushClick(mainMenu()->FindChild("Exit")); }, 45},
+         [mainMenu] { runClick(mainMenu()->FindChild("Exit")); }, 45},
         {"exit dialog",
          [modal] {
              auto* d = dynamic_cast<UIDialogExit*>(modal());
              return d && d->mFrame.IsOpen();
          },
-         [modal] { pushClick(static_cast<UIBaseMenu*>(modal())->FindChild("DialogExitYes")); }},
+         [modal] { runClick(static_cast<UIBaseMenu*>(modal())->FindChild("DialogExitYes")); }},
     });
     const int last = 2000;
     Run(driver.Script(last), last, [&](int frames) {
@@ -392,44 +196,44 @@ TEST_F(cShellRun, AFirstStartGoesThroughTheComicsAndTheMapIntoALevelAndPausesIt)
         return g && gb_RootWnd->ChildCount() == 1 && !g->mIsPaused;
     };
     cStepDriver driver({
-        {"logo", [] { return topScreen<cLogo>() != nullptr; }, [] { pushPress(SDLK_a); }, 2},
+        {"logo", [] { return topScreen<cLogo>() != nullptr; }, [] { runPress(SDLK_a); }, 2},
         {"press any key",
          [] {
              UIFirstScreen* f = topScreen<UIFirstScreen>();
              return f && f->mPhase == UIFirstScreen::PHASE_PRESS_ANY_KEY;
          },
-         [] { pushPress(SDLK_SPACE); }, 2},
+         [] { runPress(SDLK_SPACE); }, 2},
         {"name dialog",
          [mainMenu] {
              auto* d = mainMenu() ? dynamic_cast<UIDialogPlayer*>(mainMenu()->mModal) : nullptr;
              return d && d->mFrame.IsOpen();
          },
          [] {
-             pushText("Anna");
-             pushPress(SDLK_RETURN);
+             runPushText("Anna");
+             runPress(SDLK_RETURN);
          }},
         {"welcome",
          [mainMenu] { return mainMenu() && !mainMenu()->mModal && !mainMenu()->FindChild("Welcome")->mHidden; },
-         [mainMenu] { pushClick(mainMenu()->FindChild("Start_Arcade")); }, 2},
+         [mainMenu] { runClick(mainMenu()->FindChild("Start_Arcade")); }, 2},
         {"comics page 1", [comicsPage] { return comicsPage(1); },
-         [] { pushClick(topScreen<UIComicsMenu>()->FindChild("PlayerNext")); }, 2},
+         [] { runClick(topScreen<UIComicsMenu>()->FindChild("PlayerNext")); }, 2},
         {"comics page 2", [comicsPage] { return comicsPage(2); },
-         [] { pushClick(topScreen<UIComicsMenu>()->FindChild("PlayerNext")); }, 2},
+         [] { runClick(topScreen<UIComicsMenu>()->FindChild("PlayerNext")); }, 2},
         {"global map", [] { return topScreen<UIGlobalMap>() != nullptr && gb_RootWnd->ChildCount() == 1; },
-         [] { pushClick(topScreen<UIGlobalMap>()->FindChild("Play")); }, 2},
+         [] { runClick(topScreen<UIGlobalMap>()->FindChild("Play")); }, 2},
         {"quarter loading",
          [] {
              UIQuarterLoading* q = topScreen<UIQuarterLoading>();
              return q && q->mPhase == UIQuarterLoading::PHASE_PRESS_ANY_KEY;
          },
-         [] { pushPress(SDLK_SPACE); }, 2},
-        {"level", levelAlone, [] { pushPress(SDLK_ESCAPE); }, 10},
+         [] { runPress(SDLK_SPACE); }, 2},
+        {"level", levelAlone, [] { runPress(SDLK_ESCAPE); }, 10},
         {"game menu",
          [] {
              cGame* g = gb_RootWnd && gb_RootWnd->ChildCount() == 2 ? dynamic_cast<cGame*>(gb_RootWnd->Child(0)) : nullptr;
              return g && g->mIsPaused && topScreen<UIGameMenu>() != nullptr;
          },
-         [] { pushClick(topScreen<UIGameMenu>()->FindChild("Resume")); }, 4},
+         [] { runClick(topScreen<UIGameMenu>()->FindChild("Resume")); }, 4},
         {"level again", levelAlone, [] {}, 4},
     });
     const int last = 4000;
@@ -449,13 +253,13 @@ TEST_F(cShellRun, AltEnterSwitchesOnlyAtTheEndOfTheFrame)
     tScript script;
     script[6] = [&] {
         before = platFullScreenFlag() & 1;
-        pushKey(SDLK_RETURN, true, KMOD_LALT);
+        runPushKey(SDLK_RETURN, true, KMOD_LALT);
     };
     script[7] = [&] {
         // The key was handled between the frames: asked for, not yet done.
         during = platFullScreenFlag() & 1;
         pendingDuring = gameModeSwitchPending();
-        pushKey(SDLK_RETURN, false, KMOD_LALT);
+        runPushKey(SDLK_RETURN, false, KMOD_LALT);
     };
     script[8] = [&] { after = platFullScreenFlag() & 1; };
     Run(script, 9, [&](int) {

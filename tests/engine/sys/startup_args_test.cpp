@@ -63,3 +63,20 @@ TEST(SysArgs, TheUsageNamesTheMapView)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SysArgs, TheShotsOptionTakesAFolderAndTheUsageNamesIt)
+{
+    const sSysArgs shots = parse({"--root", "r", "--shots", "out/shots"});
+    EXPECT_EQ(shots.mAction, SYS_ARGS_RUN);
+    EXPECT_EQ(shots.mShots, "out/shots");
+    EXPECT_EQ(shots.mRoot, "r");
+    EXPECT_TRUE(parse({}).mShots.empty());
+    const sSysArgs bad = parse({"--shots"});
+    EXPECT_EQ(bad.mAction, SYS_ARGS_BAD);
+    EXPECT_EQ(bad.mProblem, "--shots needs a folder");
+    EXPECT_NE(sysUsage().find("--shots DIR"), std::string::npos);
+}
+
+} // namespace
