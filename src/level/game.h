@@ -19,6 +19,7 @@
 #include "map/buildingsbrokenqueue.h"
 #include "map/hiddenplacesqueue.h"
 #include "map/maparrows.h"
+#include "player/levelsave.h"
 #include "shell/cursordrag.h"
 
 class CSoundDX;
@@ -93,6 +94,22 @@ sTimeBarSignals timeBarSignals(int elapsed, int period, float threshold, const f
 // The time bar's water ripples added since the program started.
 int getTimeBarRipples();
 
+// Where a won mission leads: a comics page (3, 4, 5 or 6) or the global map of a level, completed
+// or not.
+struct sLevelEndRoute {
+    int mComics = 0; // 0: the global map
+    int mLevel = 0;
+    bool mIsCompleted = false;
+};
+// The route after a won mission, with the mode's level and mission the profile now holds; in arcade
+// the first game.ini [comics] pair Comics2..Comics4 that matches gives 3, 4 or 5, a completed game 6.
+sLevelEndRoute levelEndRoute(int mode, int level, int mission, bool isComplete, const char* gameIni = "game.ini");
+
+// Why a saved record cannot be restored on the map: null when it can. Each node once.
+const char* savedRecordProblem(const GameEntry& entry, const cMap& map, const bool* usedNodes);
+// Whether the record's client can come back: a known kind with its car on the map.
+bool isSavedClientValid(const GameEntry& entry, const cMap& map);
+
 // The program-wide layout tuning: while it is on, an arrow key in a level moves the selected
 // layout integer by one step.
 struct sLayoutTuning {
@@ -121,6 +138,19 @@ public:
     // False when the level's map could not be built in stage 1 or 3: the loader then drops the
     // window and goes back where it came from.
     bool IsLoadFailed() const { return mIsLoadFailed; }
+
+    // Level end and hand-over (game_levelend.cpp).
+    void ShowLevelResult();
+    void ShowStatistics(bool isWin);
+    void FinishLevel();
+    void RestartLevel();
+    // Saves of the player's buildings (game_saves.cpp, game_restore.cpp).
+    void CollectSavedBuildings(cGameEntries& entries);
+    void SaveBuildings(int mission);
+    // The records of (level, mission - 1) that fit this map; the others are logged and skipped.
+    void ReadSavedBuildings(cGameEntries& entries);
+    // The highest restored build order + 1; 0 without records.
+    int RestoreSavedBuildings(const cGameEntries& entries, int count, int clientsWanted);
 
     // Frame (game_update.cpp).
     int Update(int dt) override;
@@ -387,7 +417,14 @@ private:
     void UpdateMajorityIncome(int dt);
     void UpdateIdle(int dt);
     void UpdateWinding();
+    void UpdateCaption(int dt);
+    void UpdateResultTimer(int dt);
     void AddTimeBarRipple();
+
+    // The restore of one record; true when it brought its client back.
+    cBuilding* RestoreRecordBuilding(const GameEntry& entry);
+    void RestoreServices(cBuilding* building, const GameEntry& entry);
+    bool RestoreClient(cBuilding* building, const GameEntry& entry);
 
     // Tools and orders.
     void HoverObstacle(const sPoint& point, int obstacle);

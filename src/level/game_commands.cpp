@@ -8,8 +8,25 @@
 #include "engine/core/report.h"
 #include "gui/hud/goals.h"
 #include "gui/menus/gamemenu.h"
+#include "gui/menus/scoremenu.h"
 #include "gui/widgets/screenroot.h"
+#include "player/highscores.h"
+#include "player/playerprofile.h"
 #include "shell/gamecursor.h"
+
+namespace {
+
+// The mission's total under the player's name, then the table of the mode alone on the root (the
+// level window goes with the rest).
+void enterHighScore(int level, int mission)
+{
+    const int mode = gb_CurPlayerProfile.GetMode();
+    gb_HighScores.mMode = mode;
+    addHighScore(gb_CurPlayerProfile.GetMoneyTotal(mode, level, mission), gb_CurPlayerProfile.GetPlayerName());
+    ShowMenu(CreateScoreMenu(false));
+}
+
+} // namespace
 
 int cGame::OnCommand(UIWnd* wnd)
 {
@@ -45,9 +62,21 @@ int cGame::OnCommandName(const char* name)
         }
         return 0;
     }
+    if (!strcasecmp(name, "StatContinue")) {
+        FinishLevel();
+        return 1;
+    }
+    if (!strcasecmp(name, "StatRestart")) {
+        RestartLevel();
+        return 1;
+    }
     if (!strcasecmp(name, "GoalsOK")) {
         SetGoalsShown(false);
         return 0;
+    }
+    if (!strcasecmp(name, "StatMenu")) {
+        enterHighScore(mLevel, mMission);
+        return 1;
     }
     return 0;
 }

@@ -178,16 +178,28 @@ void cGame::LoadEverythingElse()
     SetAutoRepair(false);
 
     mMap->AttachObjects();
+    cGameEntries saved;
+    ReadSavedBuildings(saved);
     mMap->mProviders.Reset();
     mMap->mProviders.Attach(static_cast<IObserver*>(mMap));
-    mMap->InitBuildings(level, mission, nullptr, nullptr, nullptr, 0);
+    // The map leaves the saved nodes to the restore below.
+    int nodes[GAME_ENTRIES_MAX] = {};
+    int types[GAME_ENTRIES_MAX] = {};
+    unsigned char plain[GAME_ENTRIES_MAX] = {};
+    for (int i = 0; i < saved.Size(); ++i) {
+        nodes[i] = saved[size_t(i)].mNode;
+        types[i] = saved[size_t(i)].mType;
+        plain[i] = saved[size_t(i)].mIsPlain ? 1 : 0;
+    }
+    mMap->InitBuildings(level, mission, nodes, types, plain, saved.Size());
     mBrokenQueue.Init(level, mission);
     // The clients a restore would bring back: drawn even with nothing to restore, so the random
     // sequence stays the same either way.
     const int clientsMin = getMissionBuildingsWithClientsMin(unsigned(level), unsigned(mission));
     const int clientsMax = getMissionBuildingsWithClientsMax(unsigned(level), unsigned(mission));
     const int clientsWanted = clientsMin + (clientsMax - clientsMin) * rndNext15() / 32768;
-    (void)clientsWanted;
+    if (saved.Size() > 0)
+        mBuildCounter = RestoreSavedBuildings(saved, saved.Size(), clientsWanted);
     UpdateAvailability();
     mMap->InitLevel(level, mission);
     PlaceHiddenPlaces();

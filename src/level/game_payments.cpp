@@ -21,6 +21,7 @@
 #include "map/activecar.h"
 #include "map/map.h"
 #include "player/debugflags.h"
+#include "player/playerprofile.h"
 #include "tables/upgradesmanager.h"
 
 namespace {
@@ -181,14 +182,17 @@ void cGame::TakeClientPayment(cBuilding* building)
 void cGame::OpenShop()
 {
     if (!(CHECK_TEXT(mShop != 0, "cGame::mShop != 0") & CHECK_TEXT(mMap != 0, "cGame::mMap != 0") &
-          CHECK_TEXT(mInterface != 0, "cGame::mInterface != 0")))
+          CHECK_TEXT(mInterface != 0, "cGame::mInterface != 0") & CHECK_TEXT(mPlayer != 0, "cGame::mPlayer != 0")))
+        return;
+    // A level that offers no house has nothing to preview: the map and the HUD keep their input.
+    if (mShop->GetBuildingsAmount() == 0)
         return;
     SelectChild(childIndex(*this, mShop), 0);
     mMap->SetState(UI_STATE_IGNORE);
     mInterface->SetState(UI_STATE_IGNORE);
     mMap->StopScroll();
     DropTool(false);
-    mShop->Open(nullptr);
+    mShop->Open(mPlayer, mPlayer->GetMoney(), mWarehouseLevel);
     mTutorial.OnShopOpened();
 }
 
@@ -222,7 +226,8 @@ void cGame::OpenBuildingPopUp(cBuilding* building, const sPoint& point)
     mMap->SetState(UI_STATE_IGNORE);
     mInterface->SetState(UI_STATE_IGNORE);
     mMap->StopScroll();
-    // The pop-up of this build opens on the building alone; it has no use for the point yet.
-    static_cast<void>(point);
-    mBuildingPopUp->Open(building);
+    mBuildingPopUp->mLevel = mLevel;
+    mBuildingPopUp->mMission = mMission;
+    mBuildingPopUp->mGameMode = gb_CurPlayerProfile.GetMode();
+    mBuildingPopUp->Open(GetMoney(), building, mPlayer, point);
 }

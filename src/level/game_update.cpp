@@ -172,6 +172,23 @@ void cGame::UpdateWinding()
     mResultTimer.Start(GAME_RESULT_PERIOD, false);
 }
 
+// The caption's last letter is gone: the statistics open, as a win or a loss.
+void cGame::UpdateCaption(int dt)
+{
+    if (!mGoalString->Update(dt))
+        return;
+    if (mLevelState == LEVEL_STATE_WON_SHOWN)
+        ShowStatistics(true);
+    else if (mLevelState == LEVEL_STATE_LOST)
+        ShowStatistics(false);
+}
+
+void cGame::UpdateResultTimer(int dt)
+{
+    if (mResultTimer.Update(dt))
+        ShowLevelResult();
+}
+
 void cGame::UpdatePlaying(int dt)
 {
     mMap->ScrollByMouse(cursorPoint());
@@ -193,8 +210,8 @@ void cGame::UpdatePlaying(int dt)
     mServiceUpgradeInfo->Update(dt);
     UpdateTimeBar(dt);
     mInterface->UpdateMiniMapCursor(cursorPoint());
-    mGoalString->Update(dt);
-    mResultTimer.Update(dt);
+    UpdateCaption(dt);
+    UpdateResultTimer(dt);
     CheckToolStillAllowed();
     UpdateIdle(dt);
     mMapArrows.Update(dt);

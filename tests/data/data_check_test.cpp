@@ -252,6 +252,9 @@ const sPlanted kPlanted[] = {
     {"options_tips_three_items",
      [](const std::string& r) { replaceInFile(r + "/data/menu/options.ini", "1=TipsOn\n", "1=TipsOn\n2=TipsOff\n"); },
      "data/menu/options.ini: [Tips] must have exactly two items"},
+    {"help_text_missing",
+     [](const std::string& r) { replaceInFile(r + "/data/menu/help.ini", "[Text4_3]", "[Text4_x]"); },
+     "data/menu/help.ini: [4]: no text [Text4_3]"},
     {"quoted_value", [](const std::string& r) { replaceInFile(r + "/data/version.ini", "build=1", "build=\"1\""); },
      "quoted value"},
 };

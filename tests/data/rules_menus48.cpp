@@ -58,3 +58,40 @@ DATA_RULE("menus: score screen") {
     if (x > 300 || y > 270 || x + num("xs") < 700 || y + num("ys") < 600)
         dc.Problem(file, "[Frame] does not enclose the table's rectangle");
 }
+
+DATA_RULE("menus: help screen") {
+    const std::string file = "data/menu/help.ini";
+    needSections(dc, file, {"Main", "Back2", "Frame", "Str", "HOK", "HNext", "HPrev", "Page"});
+    const sIniFile* ini = dc.Ini(file);
+    if (!ini) return;
+    // Pages 1..9 read sections 1..9: each names its pictures up to the first gap and counts its texts.
+    for (int section = 1; section <= 9; ++section) {
+        const std::string name = std::to_string(section);
+        const sIniSection* s = ini->Section(name);
+        if (!s) {
+            dc.Problem(file, "no section [" + name + "]");
+            continue;
+        }
+        for (int i = 1; i <= 9; ++i) {
+            const std::string* picture = s->Get("spr" + std::to_string(i));
+            if (!picture || picture->empty()) break;
+            if (!dc.ExistsExact(*picture)) dc.Problem(file, "[" + name + "]: picture missing: " + *picture);
+        }
+        const std::string* count = s->Get("TextsCount");
+        if (!count || std::atoi(count->c_str()) <= 0) {
+            dc.Problem(file, "[" + name + "] has no TextsCount");
+            continue;
+        }
+        for (int i = 1; i <= std::atoi(count->c_str()); ++i) {
+            const std::string text = "Text" + name + "_" + std::to_string(i);
+            const sIniSection* t = ini->Section(text);
+            if (!t || !t->Get("name") || t->Get("name")->empty())
+                dc.Problem(file, "[" + name + "]: no text [" + text + "]");
+        }
+    }
+}
+
+DATA_RULE("menus: win and last screens") {
+    needSections(dc, "data/menu/win.ini", {"Main", "Back"});
+    needSections(dc, "data/menu/last.ini", {"Main", "Back"});
+}

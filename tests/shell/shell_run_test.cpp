@@ -35,6 +35,7 @@
 #include "gui/menus/logo.h"
 #include "gui/menus/mainmenu.h"
 #include "gui/menus/playermenu.h"
+#include "gui/menus/winlast.h"
 #include "gui/widgets/screenroot.h"
 #include "gui/menus/zenimenu.h"
 #include "map/mapsmanager.h"
@@ -111,7 +112,8 @@ TEST_F(cShellRun, StartsLoadsEveryStageAndLeavesTheFirstStartProfile)
 
 // A first start played through: a key skips the splash, keys while the stages load are ignored,
 // a key after them opens the main menu, whose name dialog takes a name; the player menu is
-// visited; Yes in the exit dialog empties the root, which ends the program on its own.
+// visited; Yes in the exit dialog shows the farewell, which empties the root and so ends the
+// program on its own.
 TEST_F(cShellRun, AFirstStartThroughTheNameDialogAndThePlayerMenuEndsThroughTheExitDialog)
 {
     auto mainMenu = [] {
@@ -165,14 +167,16 @@ TEST_F(cShellRun, AFirstStartThroughTheNameDialogAndThePlayerMenuEndsThroughTheE
              return d && d->mFrame.IsOpen();
          },
          [modal] { runClick(static_cast<UIBaseMenu*>(modal())->FindChild("DialogExitYes")); }},
+        {"farewell", [] { return topScreen<UILastMenu>() != nullptr; }, [] {}},
     });
     const int last = 2000;
     Run(driver.Script(last), last, [&](int frames) {
         EXPECT_TRUE(driver.Done()) << "stopped at " << driver.Waiting();
         EXPECT_FALSE(fadedDuringLoading);
-        // The program ended itself, well before the window would have been closed.
+        // The program ended itself after the farewell's 6 s, well before the window would have
+        // been closed.
         EXPECT_LT(frames, last);
-        EXPECT_LT(frames, driver.mFrames.back() + 200);
+        EXPECT_LT(frames, driver.mFrames.back() + 6000 / 25 + 40);
         EXPECT_EQ(gb_RootWnd, nullptr);
     });
     const std::string profile = ProfileText();

@@ -4,10 +4,12 @@
 #include "engine/snd/music.h"
 #include "engine/ui/uidelete.h"
 #include "gui/menus/dialog.h"
+#include "gui/menus/help.h"
 #include "gui/menus/mainmenu.h"
 #include "gui/menus/options.h"
 #include "gui/menus/quarterloading.h"
 #include "gui/menus/scoremenu.h"
+#include "gui/menus/winlast.h"
 #include "gui/widgets/screenroot.h"
 #include "level/game.h"
 #include "player/playerprofile.h"
@@ -129,14 +131,15 @@ int UIGameMenu::Notify(UIWnd* wnd)
         loadHighScores();
         gb_HighScores.mHighlightRow = HIGH_SCORE_NONE;
         OpenOverlay(CreateScoreMenu(true));
-    } else if (wnd->IsNamed("Help"))
-        // The help overlay opens here once that screen exists.
+    } else if (wnd->IsNamed("Help")) {
         wnd->SetState(UI_STATE_NORMAL);
-    else if (wnd->IsNamed("OptionsOk") || wnd->IsNamed("SOK") || wnd->IsNamed("HOK"))
+        OpenOverlay(CreateHelpMenu(1, true));
+    } else if (wnd->IsNamed("OptionsOk") || wnd->IsNamed("SOK") || wnd->IsNamed("HOK"))
         CloseOverlay(nullptr);
-    else if (wnd->IsNamed("HNext") || wnd->IsNamed("HPrev"))
-        // The help page mHelpPage replaces the overlay once the help menu exists.
+    else if (wnd->IsNamed("HNext") || wnd->IsNamed("HPrev")) {
         CloseOverlay(nullptr);
+        OpenOverlay(CreateHelpMenu(mHelpPage, true));
+    }
     else if (wnd->IsNamed("Abort"))
         OpenOverlay(CreateDialogAbort());
     else if (wnd->IsNamed("Restart"))
@@ -145,7 +148,7 @@ int UIGameMenu::Notify(UIWnd* wnd)
         OpenOverlay(CreateDialogExit());
     else if (wnd->IsNamed("DialogExitYes")) {
         mOverlay = nullptr;
-        CloseAllMenus(); // the last screen ends the program once it exists
+        ShowMenu(CreateLastMenu());
     } else if (wnd->IsNamed("DialogExitNo"))
         CloseOverlay("Exit");
     else if (wnd->IsNamed("DialogResYes"))

@@ -17,6 +17,7 @@
 #include "gui/hud/goals.h"
 #include "gui/menus/mainmenu.h"
 #include "gui/menus/quarterloading.h"
+#include "gui/menus/winlast.h"
 #include "gui/widgets/screenroot.h"
 #include "player/debugflags.h"
 #include "player/playerprofile.h"
@@ -394,8 +395,7 @@ int UIGlobalMap::OnKeyDown(int key, int position)
 {
     cUIDispatch dispatch;
     if (mCompleted && (key == UI_KEY_LBUTTON || key == kKeyEnter)) {
-        // The win screen replaces every screen here once it exists; until then the key is only
-        // consumed.
+        ShowMenu(CreateWinMenu());
         return 1;
     }
     if (!mCompleted && key == UI_KEY_LBUTTON) {

@@ -10,9 +10,11 @@
 #include "gui/menus/comics.h"
 #include "gui/menus/dialog.h"
 #include "gui/menus/globalmap.h"
+#include "gui/menus/help.h"
 #include "gui/menus/options.h"
 #include "gui/menus/playermenu.h"
 #include "gui/menus/scoremenu.h"
+#include "gui/menus/winlast.h"
 #include "gui/widgets/screenroot.h"
 #include "gui/widgets/tip.h"
 #include "player/playerlist.h"
@@ -72,9 +74,7 @@ bool UIMainMenu::IsCasualLocked()
 
 bool UIMainMenu::HasTarget(int action)
 {
-    // The help menu comes with its own screen; until then its button does nothing.
-    return action == MAIN_ACTION_START || action == MAIN_ACTION_OPTIONS || action == MAIN_ACTION_PLAYER ||
-           action == MAIN_ACTION_EXIT || action == MAIN_ACTION_SCORES;
+    return action >= MAIN_ACTION_START && action <= MAIN_ACTION_HELP;
 }
 
 // ---- Welcome and closing ----
@@ -149,7 +149,8 @@ void UIMainMenu::DoAction()
         gb_HighScores.mHighlightRow = HIGH_SCORE_NONE;
         root->AddChild(CreateScoreMenu(false));
         break;
-    case MAIN_ACTION_EXIT: CloseAllMenus(); break; // the last screen ends the program once it exists
+    case MAIN_ACTION_EXIT: root->AddChild(CreateLastMenu()); break;
+    case MAIN_ACTION_HELP: root->AddChild(CreateHelpMenu(1, false)); break;
     default: break;
     }
 }

@@ -41,7 +41,7 @@ public:
 
     // Casual mode stays locked while the arcade game has not reached the opening mission.
     static bool IsCasualLocked();
-    // Whether the screen an action leads to exists yet; a choice without one does nothing.
+    // Whether the action leads to a screen; a choice without one does nothing.
     static bool HasTarget(int action);
     // Start's screen: the comics page of game.ini [comics] for the arcade game's place, else the
     // global map.
@@ -64,6 +64,6 @@ private:
 };
 
 UIWnd* CreateMainMenu();
-// Where an options or score screen goes once its closing veil is over: over a level it tells the
+// Where an options, score or help screen goes once its closing veil is over: over a level it tells the
 // game menu its OK item (the game menu removes it); else it closes and a new main menu opens.
 void leaveToMainMenu(UIBaseMenu* menu, bool overLevel, const char* okItem);

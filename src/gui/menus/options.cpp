@@ -138,7 +138,8 @@ int UIOptionsMenu::Draw()
     UIWnd* tipsPad = FindChild("TipsPad");
     lightPad(modePad, FindChild("ScreenMode"));
     lightPad(tipsPad, FindChild("Tips"));
-    mFade->mHidden = true;
+    // Open, the held veil dims the scenery under the panel; closing, it goes over everything.
+    mFade->mHidden = mClosing;
     UIZeniMenu::Draw();
     if (mClosing) {
         mFade->mHidden = false;

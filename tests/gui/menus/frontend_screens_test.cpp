@@ -12,10 +12,12 @@
 #include "gui/menus/comics.h"
 #include "gui/menus/firstscreen.h"
 #include "gui/menus/globalmap.h"
+#include "gui/menus/help.h"
 #include "gui/menus/logo.h"
 #include "gui/menus/mainmenu.h"
 #include "gui/menus/options.h"
 #include "gui/menus/playermenu.h"
+#include "gui/menus/winlast.h"
 #include "gui/widgets/tip.h"
 #include "tables/balance.h"
 #include "support/fifo_child.h"
@@ -323,15 +325,18 @@ TEST_F(cMainMenuTest, AMissingComicsKeyMatchesNothing)
     EXPECT_EQ(comicsPageAt(8, 0, file.c_str()), 0);
 }
 
-TEST_F(cMainMenuTest, ButtonsWithoutTheirScreensDoNothing)
+TEST_F(cMainMenuTest, HelpLeadsToTheHelpScreenAfterTheFade)
 {
     MakePlayers({u"Dora"});
     UIMainMenu* menu = Open();
     Step(42);
-    for (const char* name : {"Help"}) {
-        Click(menu->FindChild(name));
-        EXPECT_EQ(menu->mClosing, 0) << name;
-    }
+    Click(menu->FindChild("Help"));
+    EXPECT_EQ(menu->mClosing, 1);
+    Step(41);
+    auto* help = Top<UIHelpMenu>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->mPage, 1);
+    EXPECT_FALSE(help->mInGame);
 }
 
 TEST_F(cMainMenuTest, OptionsLeadToTheOptionsScreenAfterTheFade)
@@ -379,6 +384,8 @@ TEST_F(cMainMenuTest, YesInTheExitDialogEndsTheProgram)
     Step(14);
     EXPECT_EQ(menu->mClosing, 1);
     Step(42);
+    EXPECT_NE(Top<UILastMenu>(), nullptr); // the farewell first
+    Step(242);
     EXPECT_EQ(gb_RootWnd->ChildCount(), 0);
 }
 

@@ -5,8 +5,10 @@
 
 #include "gui/menus/dialog.h"
 #include "gui/menus/gamemenu.h"
+#include "gui/menus/help.h"
 #include "gui/menus/mainmenu.h"
 #include "gui/menus/quarterloading.h"
+#include "gui/menus/winlast.h"
 #include "shell/gamefonts.h"
 
 namespace {
@@ -60,7 +62,7 @@ protected:
     }
 };
 
-enum eOutcome { RESUMED, STAYS, MAIN_MENU, QUARTER_LOADING, NOTHING_LEFT };
+enum eOutcome { RESUMED, STAYS, MAIN_MENU, QUARTER_LOADING, FAREWELL };
 
 TEST_F(GameMenu, EveryRowLeadsWhereItShould)
 {
@@ -77,7 +79,7 @@ TEST_F(GameMenu, EveryRowLeadsWhereItShould)
         {"Restart", "DialogResYes", QUARTER_LOADING},
         {"Restart", "DialogResNo", STAYS},
         {"Exit", "DialogExitNo", STAYS},
-        {"Exit", "DialogExitYes", NOTHING_LEFT},
+        {"Exit", "DialogExitYes", FAREWELL},
     };
     for (const sCase& c : cases) {
         const std::string what = std::string(c.mButton) + " " + (c.mAnswer ? c.mAnswer : "");
@@ -124,7 +126,11 @@ TEST_F(GameMenu, EveryRowLeadsWhereItShould)
             EXPECT_EQ(gb_Game, nullptr) << what;
             break;
         }
-        case NOTHING_LEFT: EXPECT_EQ(gb_RootWnd->ChildCount(), 0) << what; break;
+        case FAREWELL:
+            ASSERT_EQ(gb_RootWnd->ChildCount(), 1) << what;
+            EXPECT_NE(Top<UILastMenu>(), nullptr) << what;
+            EXPECT_EQ(gb_Game, nullptr) << what;
+            break;
         }
         mGame = nullptr;
         CloseAllMenus();
@@ -156,19 +162,21 @@ TEST_F(GameMenu, AnOpenDialogTakesEveryKey)
     EXPECT_TRUE(mGame->mIsPaused);
 }
 
-// The help overlay comes with its own screen: until then its row only gives its button back.
-TEST_F(GameMenu, RowsWaitingForTheirScreensOpenNothing)
+// Help opens its first page as the overlay, over the paused level, and gives its button back.
+TEST_F(GameMenu, HelpOpensItsFirstPageAsTheOverlay)
 {
     NewPlayer();
     UIGameMenu* menu = Pause(0, 0);
     ASSERT_NE(menu, nullptr);
     Step(2);
-    for (const char* name : {"Help"}) {
-        Click(menu->FindChild(name));
-        EXPECT_EQ(menu->mOverlay, nullptr) << name;
-        EXPECT_EQ(menu->FindChild(name)->mState, UI_STATE_NORMAL) << name;
-        EXPECT_EQ(Top<UIGameMenu>(), menu) << name;
-    }
+    Click(menu->FindChild("Help"));
+    auto* help = dynamic_cast<UIHelpMenu*>(menu->mOverlay);
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->mPage, 1);
+    EXPECT_TRUE(help->mInGame);
+    EXPECT_EQ(menu->FindChild("Help")->mState, UI_STATE_NORMAL);
+    EXPECT_EQ(Top<UIGameMenu>(), menu);
+    EXPECT_TRUE(mGame->mIsPaused);
 }
 
 } // namespace
