@@ -158,6 +158,9 @@ TEST_F(Shop, TheCarouselSelectsEveryPreview)
     EXPECT_TRUE(mShop->mPanels.empty());
     Open(1000);
     EXPECT_EQ(SelectedType(*mShop), 4);
+    // Opened once more while open: one page per preview still.
+    Open(1000);
+    EXPECT_EQ(mShop->mPanels.size(), 3u);
 }
 
 // The largest amount that fits both the room left under the cap and the money; the right arrow
