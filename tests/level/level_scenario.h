@@ -1,8 +1,8 @@
 #pragma once
-// The fixture of the whole missions played by script on the shipped levels: the player's moves a
-// mission needs and the checks of a won one. Shared by every file of the suite.
+// The scripted player of whole missions on the shipped levels: the first move the level allows
+// each update, and the invariants checked after it.
 
-#include "level/level_harness.h"
+#include "level/tutorial_moves.h"
 
 #include <algorithm>
 #include <functional>
@@ -13,7 +13,7 @@
 #include "support/event_recorder.h"
 #include "tables/resourcesmanager.h"
 
-class LevelScenario : public LevelHarness {
+class LevelScenario : public TutorialMoves {
 protected:
     // What the goals still ask for: the first house type short of its count, 0 when none.
     int NeededType() const
@@ -105,9 +105,10 @@ protected:
                }) != nullptr;
     }
 
-    void PlayFirstMission(int mode)
+    // afterStep runs after every update of the run.
+    void PlayFirstMission(int mode, bool tips = false, const std::function<void()>& afterStep = {})
     {
-        NewPlayer(u"Tester", false, mode);
+        NewPlayer(u"Tester", tips, mode);
         ASSERT_TRUE(Start(0, 0, 1));
         SetGameCursorPos(uiPackPoint(512, 384));
         if (!HasHousePlotAtStart())
@@ -123,6 +124,8 @@ protected:
             Step();
             ++updates;
             CheckInvariants();
+            if (afterStep)
+                afterStep();
             if (HasFatalFailure())
                 break;
         }
