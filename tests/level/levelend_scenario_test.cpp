@@ -177,10 +177,14 @@ TEST_F(LevelEndScenario, CarryOver)
     const int nodes[] = {first->mNode, second->mNode, plot->mNode};
     const int ground = plot->mGroundType;
     Type("zqk");
+    const int saveable = SaveableBuildings(mGame);
+    EXPECT_GE(saveable, 3);
     ASSERT_TRUE(ContinueThroughLevelEnd(mGame));
     mGame = nullptr;
     ASSERT_NE(TopAs<UIGlobalMap>(), nullptr);
     EXPECT_NE(ProfileText().find("main_arcade_level0_mission=1\n"), std::string::npos);
+    EXPECT_EQ(SavedCount("arcade", 0, 0), saveable);
+    EXPECT_EQ(ProfileTextWithoutVolumes().find("Vol="), std::string::npos);
 
     ASSERT_NE(PlayFromScreens(), nullptr);
     TakeTopLevel();
