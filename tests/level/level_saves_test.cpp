@@ -117,6 +117,18 @@ TEST_F(LevelSaves, ABuildingKeepsItsFiguresAndABrokenOneIsSavedAndLeftRepaired)
     EXPECT_EQ(e->mResource1, house->mResources[3]);
 }
 
+TEST_F(LevelSaves, ThePowerAndWaterBuildingsOfTheMapFileAreLeftOut)
+{
+    const cGameEntries entries = Collect();
+    int placed = 0;
+    for (const cBuilding* b : mGame->mMap->mBuildings)
+        if (isBuildingService(b->mType)) {
+            ++placed;
+            EXPECT_EQ(RecordAt(entries, b), nullptr) << "type " << b->mType;
+        }
+    EXPECT_GT(placed, 0) << "the first quarter's map places both";
+}
+
 // Only a client that has settled in and whose car stands at the building is carried over.
 struct sTenantCase {
     const char* mName;

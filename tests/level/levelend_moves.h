@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 
+#include "buildings/building.h"
 #include "engine/core/profile.h"
 #include "engine/ui/uidelete.h"
 #include "engine/ui/uiwnd.h"
@@ -18,6 +20,7 @@
 #include "gui/menus/quarterloading.h"
 #include "gui/widgets/screenroot.h"
 #include "level/game.h"
+#include "map/map.h"
 #include "support/file_text.h"
 
 namespace levelend {
@@ -87,6 +90,44 @@ inline std::string ProfileText()
     std::string text = readAll(profileStore().File());
     std::erase(text, '\r');
     return text;
+}
+
+// profile.ini without the two volume lines, whose values depend on the machine's defaults.
+inline std::string ProfileTextWithoutVolumes()
+{
+    std::string out;
+    std::string text = ProfileText();
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string line = text.substr(at, end - at);
+        if (line.find("_soundVol=") == std::string::npos && line.find("_musicVol=") == std::string::npos)
+            out += line + "\n";
+        at = end + 1;
+    }
+    return out;
+}
+
+// The records a save of the level's buildings would hold now: the saveable buildings, and the
+// player's empty plots (counted without the save's own random draws).
+inline int SaveableBuildings(const cGame* game)
+{
+    int n = 0;
+    for (const cBuilding* b : game->mMap->mBuildings)
+        n += b->mIsSaveable && (b->mState != BUILDING_STATE_GROUND || b->mOwner == game->mPlayer);
+    return n;
+}
+
+// The count of saved records of (mode, level, mission) in profile.ini, -1 without the key.
+inline int SavedCount(const char* mode, int level, int mission)
+{
+    const std::string key =
+        std::string(mode) + "_save_l" + std::to_string(level) + "m" + std::to_string(mission) + "_buildings=";
+    const std::string text = ProfileText();
+    const size_t at = text.find(key);
+    return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + key.size());
 }
 
 // From a won or lost level: the caption falls, the statistics window opens, and its button is

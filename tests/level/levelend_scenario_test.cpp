@@ -2,7 +2,7 @@
 // win with rent left waiting, the whole campaign by the developer words, and the buildings carried
 // over into the next mission.
 
-#include "level/level_harness.h"
+#include "level/level_scenario.h"
 #include "level/levelend_moves.h"
 
 #include <cmath>
@@ -14,57 +14,59 @@ namespace {
 
 using namespace levelend;
 
-class LevelEndScenario : public LevelHarness {
-protected:
-    void StartWithChits(int level, int mission, int mode = GAME_MODE_ARCADE)
-    {
-        NewPlayer(u"Tester", false, mode);
-        gb_CurPlayerProfile.SetLevel(level);
-        gb_CurPlayerProfile.SetMission(level, mission);
-        gb_CurPlayerProfile.Save();
-        ASSERT_TRUE(Start(level, mission));
-        SetFlag(DF_main_ChitsEnabled, true);
-        Step(2);
-    }
-    // The level window now on top becomes the harness's.
-    void TakeTopLevel() { mGame = TopAs<cGame>(); }
-    // A house of the type on a plot of the player, finished.
-    cBuilding* House(int type)
-    {
-        for (cBuilding* b : mGame->mMap->mBuildings)
-            if (b->mType == BUILDING_NONE && b->mState == BUILDING_STATE_GROUND && !b->mOwner &&
-                b->mGroundType == getBuildingGroundType(type)) {
-                b->SetHidden(false);
-                b->SetOwner(mGame->mPlayer);
-                FinishBuilding(b, type);
-                return b;
-            }
-        return nullptr;
-    }
-    // A client of the kind settled in the building, its car parked there.
-    cClient* Tenant(cBuilding* building, int kind)
-    {
-        mGame->RemoveOrder(building);
-        cClient* client = mGame->mClients->CreateClient(kind, building);
-        client->Place(building);
-        building->SetClientOwnerRaw(client);
-        building->SetClientSettled();
-        mGame->mMap->LaunchClientCarAt(building, client, mGame->mMap->GetBuildingScreenPos(building), kind);
-        client->RestartAskTimer(0);
-        return client;
-    }
-    int ClientsBack() const
-    {
-        int n = 0;
-        for (const cBuilding* b : mGame->mMap->mBuildings)
-            n += b->mClientOwner != nullptr;
-        return n;
-    }
-};
-
-TEST_F(LevelEndScenario, LossAndRetry)
+// The player's house of the type on a free plot of its ground, finished as the player's build.
+cBuilding* House(cGame* game, int type)
 {
-    StartWithChits(0, 0);
+    for (cBuilding* b : game->mMap->mBuildings)
+        if (b->mType == BUILDING_NONE && b->mState == BUILDING_STATE_GROUND && !b->mOwner &&
+            b->mGroundType == getBuildingGroundType(type)) {
+            b->SetHidden(false);
+            b->SetOwner(game->mPlayer);
+            b->PlanBuild(type, game->mBuildCounter++, true);
+            initBuildingWnd(b, type);
+            game->UpdateResources();
+            b->FinishBuild();
+            return b;
+        }
+    return nullptr;
+}
+
+// A client of the kind settled in the building, its car parked there.
+cClient* Tenant(cGame* game, cBuilding* building, int kind)
+{
+    game->RemoveOrder(building);
+    cClient* client = game->mClients->CreateClient(kind, building);
+    client->Place(building);
+    building->SetClientOwnerRaw(client);
+    building->SetClientSettled();
+    game->mMap->LaunchClientCarAt(building, client, game->mMap->GetBuildingScreenPos(building), kind);
+    client->RestartAskTimer(0);
+    return client;
+}
+
+int ClientsBack(const cGame* game)
+{
+    int n = 0;
+    for (const cBuilding* b : game->mMap->mBuildings)
+        n += b->mClientOwner != nullptr;
+    return n;
+}
+
+// The player at (level, mission) of the mode, saved, the level started with the developer words on.
+#define START_WITH_CHITS(level, mission, mode)                                                                       \
+    do {                                                                                                             \
+        NewPlayer(u"Tester", false, mode);                                                                           \
+        gb_CurPlayerProfile.SetLevel(level);                                                                         \
+        gb_CurPlayerProfile.SetMission(level, mission);                                                              \
+        gb_CurPlayerProfile.Save();                                                                                  \
+        ASSERT_TRUE(Start(level, mission));                                                                          \
+        SetFlag(DF_main_ChitsEnabled, true);                                                                         \
+        Step(2);                                                                                                     \
+    } while (0)
+
+TEST_F(LevelScenario, LossAndRetry)
+{
+    START_WITH_CHITS(0, 0, GAME_MODE_ARCADE);
     Type("kfyq");
     EXPECT_EQ(State(), LEVEL_STATE_LOST);
     RunUntil([&] { return mGame->mGoalString->GetState() == cFallingCaption::STATE_RUNNING; }, 200);
@@ -81,7 +83,7 @@ TEST_F(LevelEndScenario, LossAndRetry)
     EXPECT_EQ(loading->mLevel, 0);
     EXPECT_EQ(loading->mMission, 0);
     ASSERT_NE(PlayFromScreens(), nullptr);
-    TakeTopLevel();
+    mGame = TopAs<cGame>();
     const int time = int(getMissionTime(0, 0));
     const int factor = GetBalanceInt("time", "timeIncreaseOnLooseFactor");
     EXPECT_EQ(mGame->GetLevelTime(), levelTimeAfterLosses(time, 1, factor));
@@ -89,12 +91,12 @@ TEST_F(LevelEndScenario, LossAndRetry)
     EXPECT_EQ(LevelTimer().mPeriod, mGame->GetLevelTime());
 }
 
-TEST_F(LevelEndScenario, WinWithRentUncollected)
+TEST_F(LevelScenario, WinWithRentUncollected)
 {
-    StartWithChits(0, 0);
-    cBuilding* house = House(1);
+    START_WITH_CHITS(0, 0, GAME_MODE_ARCADE);
+    cBuilding* house = House(mGame, 1);
     ASSERT_NE(house, nullptr);
-    cClient* client = Tenant(house, 2);
+    cClient* client = Tenant(mGame, house, 2);
     // The rent period runs out: the offer stands, and the player never collects it.
     RunUntil([&] { return house->mIsRentReady != 0; }, client->mRentAskTimer.mPeriod / LEVEL_STEP_MS + 10);
     ASSERT_TRUE(house->mIsRentReady);
@@ -113,7 +115,7 @@ TEST_F(LevelEndScenario, WinWithRentUncollected)
 
 // Every mission won by "zqk" and continued, each next one reached through the screens the
 // hand-over opens, until the game is complete.
-TEST_F(LevelEndScenario, CheatsToGameComplete)
+TEST_F(LevelScenario, CheatsToGameComplete)
 {
     // The screens are drawn by the other tests; here only their way on counts.
     struct sNoDraws {
@@ -121,7 +123,7 @@ TEST_F(LevelEndScenario, CheatsToGameComplete)
         sNoDraws() { DrawEvery() = 0; }
         ~sNoDraws() { DrawEvery() = mEvery; }
     } noDraws;
-    StartWithChits(0, 0);
+    START_WITH_CHITS(0, 0, GAME_MODE_ARCADE);
     for (int flat = 0; flat < LEVEL_MAX * MISSION_MAX; ++flat) {
         SCOPED_TRACE(flat);
         ASSERT_NE(mGame, nullptr);
@@ -133,7 +135,7 @@ TEST_F(LevelEndScenario, CheatsToGameComplete)
         if (flat + 1 == LEVEL_MAX * MISSION_MAX)
             break;
         ASSERT_NE(PlayFromScreens(), nullptr);
-        TakeTopLevel();
+        mGame = TopAs<cGame>();
     }
     auto* comics = TopAs<UIComicsMenu>();
     ASSERT_NE(comics, nullptr);
@@ -143,9 +145,9 @@ TEST_F(LevelEndScenario, CheatsToGameComplete)
     EXPECT_EQ(gb_CurPlayerProfile.GetLevelMax(GAME_MODE_ARCADE), LEVEL_MAX_MISSION);
 }
 
-TEST_F(LevelEndScenario, CheatsToGameCompleteCasual)
+TEST_F(LevelScenario, CheatsToGameCompleteCasual)
 {
-    StartWithChits(8, 2, GAME_MODE_CASUAL);
+    START_WITH_CHITS(8, 2, GAME_MODE_CASUAL);
     Type("zqk");
     ASSERT_TRUE(ContinueThroughLevelEnd(mGame));
     mGame = nullptr;
@@ -157,15 +159,15 @@ TEST_F(LevelEndScenario, CheatsToGameCompleteCasual)
 
 // The first mission won with two rented houses and an empty bought plot; the second starts on the
 // same quarter with them.
-TEST_F(LevelEndScenario, CarryOver)
+TEST_F(LevelScenario, CarryOver)
 {
-    StartWithChits(0, 0);
-    cBuilding* first = House(1);
-    cBuilding* second = House(1);
+    START_WITH_CHITS(0, 0, GAME_MODE_ARCADE);
+    cBuilding* first = House(mGame, 1);
+    cBuilding* second = House(mGame, 1);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
-    Tenant(first, 1);
-    Tenant(second, 2);
+    Tenant(mGame, first, 1);
+    Tenant(mGame, second, 2);
     cBuilding* plot = nullptr;
     for (cBuilding* b : mGame->mMap->mBuildings)
         if (!plot && b->mType == BUILDING_NONE && b->mState == BUILDING_STATE_GROUND && !b->mOwner) {
@@ -177,13 +179,17 @@ TEST_F(LevelEndScenario, CarryOver)
     const int nodes[] = {first->mNode, second->mNode, plot->mNode};
     const int ground = plot->mGroundType;
     Type("zqk");
+    const int saveable = SaveableBuildings(mGame);
+    EXPECT_GE(saveable, 3);
     ASSERT_TRUE(ContinueThroughLevelEnd(mGame));
     mGame = nullptr;
     ASSERT_NE(TopAs<UIGlobalMap>(), nullptr);
     EXPECT_NE(ProfileText().find("main_arcade_level0_mission=1\n"), std::string::npos);
+    EXPECT_EQ(SavedCount("arcade", 0, 0), saveable);
+    EXPECT_EQ(ProfileTextWithoutVolumes().find("Vol="), std::string::npos);
 
     ASSERT_NE(PlayFromScreens(), nullptr);
-    TakeTopLevel();
+    mGame = TopAs<cGame>();
     ASSERT_EQ(mGame->GetMission(), 1);
     auto at = [&](int node) -> cBuilding* {
         for (cBuilding* b : mGame->mMap->mBuildings)
@@ -203,7 +209,7 @@ TEST_F(LevelEndScenario, CarryOver)
     EXPECT_EQ(back->mGroundType, ground);
     EXPECT_EQ(back->mOwner, mGame->mPlayer);
     // Step 16 of the shipped mission draws one client; the other house waits on the orders.
-    EXPECT_EQ(ClientsBack(), 1);
+    EXPECT_EQ(ClientsBack(mGame), 1);
     int waiting = 0;
     for (int i = 0; i < ORDERS_MAX; ++i)
         if (const cBuilding* b = OrderSlot(i).mBuilding) {
