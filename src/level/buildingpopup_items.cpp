@@ -114,8 +114,7 @@ void UIBuildingPopUp::MarkInstalledServices()
     for (int slot = 0; slot < 3; ++slot) {
         const int service = mBuilding->mServices[slot];
         if (service != SERVICE_NONE)
-            if (UIServiceButton* button = buttonOf(mServicePanel, service, 0))
-                button->mState = UI_STATE_IGNORE;
+            lockButton(buttonOf(mServicePanel, service, 0), true, false);
     }
 }
 
