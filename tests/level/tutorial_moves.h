@@ -9,8 +9,6 @@
 #include <array>
 #include <string>
 
-#include "engine/core/file.h"
-
 #include "gui/hud/hud.h"
 #include "level/shop.h"
 #include "level/tutorial.h"
@@ -99,13 +97,6 @@ protected:
         ASSERT_FALSE(t.IsAskUpgradeBlocked() || t.IsAskResourceBlocked() || t.IsNoLeave());
         ASSERT_EQ(t.GetActionCount(), 0);
     }
-    // The shipped tutorial data, or the fixture while the build tree has none.
-    void EnsureTutorialData()
-    {
-        if (!fileExists(TUTORIAL_FILE))
-            TheTutorial().LoadResources(mGame->mLevel, mGame->mMission, mGame, mGame->mInterface, mGame->mShop,
-                                        Fixture().c_str());
-    }
     // A fresh start of the same player (its shown-once flags kept) in the level and mission.
     void Restart(int level, int mission)
     {
@@ -116,7 +107,6 @@ protected:
         SetShownFlags(flags);
         ASSERT_TRUE(Start(level, mission, 1));
         SetGameCursorPos(uiPackPoint(512, 384));
-        EnsureTutorialData();
     }
     // A click on the HUD's child of that name, as the child reports it.
     void HudClick(const char* name)

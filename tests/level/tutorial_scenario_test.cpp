@@ -98,7 +98,6 @@ TEST_F(LevelScenario, TutorialWalk)
     NewPlayer(u"Tester", true, GAME_MODE_ARCADE);
     ASSERT_TRUE(Start(0, 0, 1));
     SetGameCursorPos(uiPackPoint(512, 384));
-    EnsureTutorialData();
     const int serviceGround = getBuildingGroundType(17);
     const int houseGround = getBuildingGroundType(1);
     // Mission 0: buy the plot, build the power station on it.
