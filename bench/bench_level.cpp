@@ -14,6 +14,9 @@
 #include "engine/snd/snd.h"
 #include "engine/ui/uidelete.h"
 #include "gui/widgets/screenroot.h"
+#include "framework/mapevents.h"
+#include "gui/hud/heartsbar.h"
+#include "level/buildingpopup.h"
 #include "level/game.h"
 #include "level/maptargets.h"
 #include "map/map.h"
@@ -114,6 +117,38 @@ void orderHouses(cGame* game)
     }
 }
 
+// Every house whose tenant waits is rented through its pop-up, as the player rents it: the key
+// sign clicked, the fly-in, Rent (or Exit when the hearts do not allow it).
+void rentWaiting(cGame* game)
+{
+    UIBuildingPopUp* popUp = game->mBuildingPopUp;
+    for (cBuilding* b : game->mMap->mBuildings) {
+        if (!b || !b->mIsKeyShown)
+            continue;
+        cMapEvent click(MAP_EVENT_BUILDING_BUTTON);
+        click.mBuilding = b;
+        click.mArg = 1;
+        b->Notify(&click);
+        // The fly-in moves as the pop-up is drawn.
+        for (int n = 0; n < 60 && !popUp->mIsOpen; ++n) {
+            step(1);
+            gb_RootWnd->Draw();
+        }
+        if (!popUp->mIsOpen)
+            continue;
+        UIHeartsBar* bar = popUp->GetHeartsBar();
+        if (UIWnd* rent = bar ? bar->FindChild("Rent") : nullptr; rent && rent->mState != UI_STATE_IGNORE)
+            bar->Notify(rent);
+        step(1);
+        if (popUp->mIsOpen) {
+            UIWnd exit;
+            exit.SetName("Exit");
+            popUp->Notify(&exit);
+            step(1);
+        }
+    }
+}
+
 int buildingsOnMap(const cGame* game)
 {
     int n = 0;
@@ -143,7 +178,11 @@ cGame* busyLevel()
     moneyAtCap(game);
     orderHouses(game);
     game->mTargets->SetBuildingGoal(1, 1000);
-    step(kWarmUpSteps);
+    for (int done = 0; done < kWarmUpSteps; done += 40) {
+        step(40);
+        rentWaiting(game);
+        moneyAtCap(game);
+    }
     game->mLevelTimer.mElapsed = 0;
     game->mLevelTimer.mPeriod = 60 * 60 * 1000;
     return game;
