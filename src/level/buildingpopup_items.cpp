@@ -288,7 +288,8 @@ void UIBuildingPopUp::TakeFromStock(int service, int furniture)
     RefreshButtonHearts();
     if (mTutorial)
         mTutorial->OnItemPlaced();
-    // The tutorial's money-drain lesson is armed by the tutorial itself when it builds its timer.
+    if (mTutorial && mDrainPerTick != 0.0f && cTutorial::IsOn() && !mTutorial->GetShownFlag(76))
+        mTutorial->OnDrainStarted(POPUP_DRAIN_TIP_MS);
     StartDrain();
 }
 

@@ -133,7 +133,7 @@ void cGame::OnClientRent(cBuilding* building, cClient* client)
     } else {
         mMap->LaunchClientCar(client, client->GetType(), building);
     }
-    mTutorial.OnBuildingsBuilt(mBuiltTotal);
+    mTutorial.OnClientRent(mBuiltTotal);
 }
 
 void cGame::OnClientLeft(cBuilding* building)
