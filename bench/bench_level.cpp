@@ -86,7 +86,7 @@ void step(int n)
 
 void moneyAtCap(cGame* game) { game->mPlayer->SetMoney(cMarketPlayer::MONEY_MAX - 1); }
 
-bool isFreePlot(const cGame* game, const cBuilding* b)
+bool isFreePlot(const cBuilding* b)
 {
     return b && b->mType == BUILDING_NONE && b->mState == BUILDING_STATE_GROUND && !b->mIsHidden &&
            !b->mClientOwner;
@@ -97,14 +97,14 @@ bool isFreePlot(const cGame* game, const cBuilding* b)
 void orderHouses(cGame* game)
 {
     for (cBuilding* b : game->mMap->mBuildings) {
-        if (isFreePlot(game, b) && !b->mOwner) {
+        if (isFreePlot(b) && !b->mOwner) {
             game->OnBuildingButton(true, b);
             step(2);
             moneyAtCap(game);
         }
     }
     for (cBuilding* b : game->mMap->mBuildings) {
-        if (!isFreePlot(game, b) || b->mOwner != game->mPlayer)
+        if (!isFreePlot(b) || b->mOwner != game->mPlayer)
             continue;
         for (int type = 1; type <= GAME_BUILDING_TYPES; ++type) {
             if (game->CanBuild(type, b, getBuildingCost(type), game->IsTypeAvailable(type))) {

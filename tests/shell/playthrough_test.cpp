@@ -431,7 +431,7 @@ const std::vector<std::string> kScreens = {
 // global map) and the win and last screens (UIWinMenu, UILastMenu). Until they land the run ends
 // once 1-1 is won, and the table is compared up to there.
 constexpr bool kHelpLanded = true;
-constexpr bool kLevelEndLanded = false;
+constexpr bool kLevelEndLanded = true;
 
 // The part of the table the run covers now.
 std::vector<std::string> expectedScreens()
