@@ -24,7 +24,6 @@ void cPlayerIdleManager::Init(int timeout, int idlePeriod)
     mTimeoutTimer.mIsFired = false;
     mTimeoutTimer.mIsStopped = false;
     mIdleTimer.mPeriod = idlePeriod;
-    mIsEnabled = true;
 }
 
 int cPlayerIdleManager::Update(int dt)

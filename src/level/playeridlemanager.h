@@ -1,6 +1,6 @@
 #pragma once
 // Watches the map's events for player activity: after the time-out without any, the idle period
-// runs, and its end lets the level start a storm. Init enables it.
+// runs, and its end lets the level start a storm. Only missions with thunderstorms enable it.
 
 #include "framework/observer.h"
 #include "framework/timer.h"
@@ -8,9 +8,14 @@
 class cPlayerIdleManager : public IObserver {
 public:
     // The second timer runs the time-out from 0; the idle timer gets the period and keeps its
-    // running state. Enables the manager.
+    // running state.
     void Init(int timeout, int idlePeriod);
-    void SetThunder(bool thunder) { mIsThunder = thunder; }
+    // The mission's thunderstorm flag is the manager's enabled flag.
+    void SetThunder(bool thunder)
+    {
+        mIsThunder = thunder;
+        mIsEnabled = thunder;
+    }
     // 0 nothing, 1 the idle period ran out, 2 a reset came while the idle timer was stopped.
     int Update(int dt);
     // Never consumes.

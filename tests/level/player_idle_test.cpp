@@ -8,6 +8,7 @@
 #include "framework/mapevents.h"
 #include "level/level_harness.h"
 #include "level/playeridlemanager.h"
+#include "map/mapsmanager.h"
 #include "map/weather.h"
 #include "shell/toolcursors.h"
 #include "support/report_capture.h"
@@ -47,6 +48,7 @@ protected:
     void StartIdlePeriod()
     {
         mIdle.Init(kTimeout, kPeriod);
+        mIdle.SetThunder(true);
         EXPECT_EQ(mIdle.Update(kTimeout), 0);
         ASSERT_FALSE(mIdle.IdleTimer().mIsStopped);
         EXPECT_EQ(mIdle.Update(0), 0); // the time-out's firing is cleared
@@ -75,6 +77,10 @@ TEST_F(PlayerIdleManager, NotEnabledAnswersNothing)
 TEST_F(PlayerIdleManager, TheIdlePeriodFollowsTheTimeoutAndEndsOnce)
 {
     mIdle.Init(kTimeout, kPeriod);
+    EXPECT_FALSE(mIdle.IsEnabled());
+    EXPECT_EQ(mIdle.Update(kTimeout), 0) << "a mission without thunderstorms";
+    mIdle.Init(kTimeout, kPeriod);
+    mIdle.SetThunder(true);
     EXPECT_TRUE(mIdle.IsEnabled());
     EXPECT_TRUE(mIdle.IdleTimer().mIsStopped);
     EXPECT_EQ(mIdle.Update(kTimeout - 1), 0);
@@ -140,6 +146,7 @@ TEST_F(PlayerIdleManager, EventsDuringTheTimeoutAreNotCounted)
 {
     gIdleResetFlags[MAP_EVENT_BUILDING_SELECT] = true;
     mIdle.Init(kTimeout, kPeriod);
+    mIdle.SetThunder(true);
     mIdle.Update(kTimeout - 10);
     Offer(MAP_EVENT_BUILDING_SELECT);
     EXPECT_EQ(mIdle.TimeoutTimer().mElapsed, kTimeout - 10);
@@ -187,7 +194,7 @@ TEST_F(PlayerIdleManager, TheLoadedLevelRunsTheBalanceTimeout)
 {
     StartLevel();
     const cPlayerIdleManager& idle = mGame->mIdleManager;
-    EXPECT_TRUE(idle.IsEnabled());
+    EXPECT_EQ(idle.IsEnabled(), isMissionThunder(0, 0));
     EXPECT_EQ(idle.TimeoutTimer().mPeriod, GetBalanceInt("player", "idleTimeout"));
     EXPECT_FALSE(idle.TimeoutTimer().mIsStopped);
     EXPECT_EQ(mGame->mIdleManager.IdleTimer().mPeriod, GetBalanceInt("player", "idlePeriod"));
@@ -205,6 +212,7 @@ TEST_F(PlayerIdleManager, AnIdlePeriodEndingStartsARainWhenTheDrawAllows)
         gb_ThunderProbability = c.mProbability;
         mGame->mMap->mWeather.mState = WEATHER_CLEAR;
         mGame->mIdleManager.Init(LEVEL_STEP_MS, 2 * LEVEL_STEP_MS);
+        mGame->mIdleManager.SetThunder(true);
         Step(3);
         EXPECT_EQ(mGame->mMap->mWeather.mState == WEATHER_RAIN, c.mRains);
         // Without a rain the idle period runs again at once.
@@ -217,6 +225,7 @@ TEST_F(PlayerIdleManager, TheRainsEndRestartsTheIdlePeriod)
     StartLevel();
     gb_ThunderProbability = 100;
     mGame->mIdleManager.Init(LEVEL_STEP_MS, 2 * LEVEL_STEP_MS);
+    mGame->mIdleManager.SetThunder(true);
     Step(4);
     ASSERT_TRUE(mGame->mIdleManager.IdleTimer().mIsStopped);
     cMapEvent finished(MAP_EVENT_RAIN_FINISHED);
@@ -231,6 +240,7 @@ TEST_F(PlayerIdleManager, AResetDuringTheRainStopsTheObstacleTimer)
     StartLevel();
     gb_ThunderProbability = 100;
     mGame->mIdleManager.Init(LEVEL_STEP_MS, 2 * LEVEL_STEP_MS);
+    mGame->mIdleManager.SetThunder(true);
     Step(4);
     ASSERT_FALSE(mGame->mMap->mObstacleTimer.mIsStopped);
     // A selection counts as activity in the shipped table.
