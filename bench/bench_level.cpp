@@ -14,6 +14,9 @@
 #include "engine/snd/snd.h"
 #include "engine/ui/uidelete.h"
 #include "gui/widgets/screenroot.h"
+#include "framework/mapevents.h"
+#include "gui/hud/heartsbar.h"
+#include "level/buildingpopup.h"
 #include "level/game.h"
 #include "level/maptargets.h"
 #include "map/map.h"
@@ -83,7 +86,7 @@ void step(int n)
 
 void moneyAtCap(cGame* game) { game->mPlayer->SetMoney(cMarketPlayer::MONEY_MAX - 1); }
 
-bool isFreePlot(const cGame* game, const cBuilding* b)
+bool isFreePlot(const cBuilding* b)
 {
     return b && b->mType == BUILDING_NONE && b->mState == BUILDING_STATE_GROUND && !b->mIsHidden &&
            !b->mClientOwner;
@@ -94,14 +97,14 @@ bool isFreePlot(const cGame* game, const cBuilding* b)
 void orderHouses(cGame* game)
 {
     for (cBuilding* b : game->mMap->mBuildings) {
-        if (isFreePlot(game, b) && !b->mOwner) {
+        if (isFreePlot(b) && !b->mOwner) {
             game->OnBuildingButton(true, b);
             step(2);
             moneyAtCap(game);
         }
     }
     for (cBuilding* b : game->mMap->mBuildings) {
-        if (!isFreePlot(game, b) || b->mOwner != game->mPlayer)
+        if (!isFreePlot(b) || b->mOwner != game->mPlayer)
             continue;
         for (int type = 1; type <= GAME_BUILDING_TYPES; ++type) {
             if (game->CanBuild(type, b, getBuildingCost(type), game->IsTypeAvailable(type))) {
@@ -111,6 +114,38 @@ void orderHouses(cGame* game)
             }
         }
         moneyAtCap(game);
+    }
+}
+
+// Every house whose tenant waits is rented through its pop-up, as the player rents it: the key
+// sign clicked, the fly-in, Rent (or Exit when the hearts do not allow it).
+void rentWaiting(cGame* game)
+{
+    UIBuildingPopUp* popUp = game->mBuildingPopUp;
+    for (cBuilding* b : game->mMap->mBuildings) {
+        if (!b || !b->mIsKeyShown)
+            continue;
+        cMapEvent click(MAP_EVENT_BUILDING_BUTTON);
+        click.mBuilding = b;
+        click.mArg = 1;
+        b->Notify(&click);
+        // The fly-in moves as the pop-up is drawn.
+        for (int n = 0; n < 60 && !popUp->mIsOpen; ++n) {
+            step(1);
+            gb_RootWnd->Draw();
+        }
+        if (!popUp->mIsOpen)
+            continue;
+        UIHeartsBar* bar = popUp->GetHeartsBar();
+        if (UIWnd* rent = bar ? bar->FindChild("Rent") : nullptr; rent && rent->mState != UI_STATE_IGNORE)
+            bar->Notify(rent);
+        step(1);
+        if (popUp->mIsOpen) {
+            UIWnd exit;
+            exit.SetName("Exit");
+            popUp->Notify(&exit);
+            step(1);
+        }
     }
 }
 
@@ -143,7 +178,11 @@ cGame* busyLevel()
     moneyAtCap(game);
     orderHouses(game);
     game->mTargets->SetBuildingGoal(1, 1000);
-    step(kWarmUpSteps);
+    for (int done = 0; done < kWarmUpSteps; done += 40) {
+        step(40);
+        rentWaiting(game);
+        moneyAtCap(game);
+    }
     game->mLevelTimer.mElapsed = 0;
     game->mLevelTimer.mPeriod = 60 * 60 * 1000;
     return game;

@@ -204,6 +204,8 @@ public:
     int GetSupplyAlpha() const;
     float GetPulseScale() const;
     float GetAskScale() const;
+    // The wish cloud's scale pulse starts over (1 to 1.5 to 1): the client shows its wish.
+    void RestartAskPulse();
     float GetRentPulseScale() const;
     int GetSignAlpha() const;
     // The wish clouds' alpha: 255, blinking once the wish has run most of its wait.

@@ -192,11 +192,15 @@ void cBuildingWnd::UpdateWish(int ms)
         mAskScaleDown.mIsStopped = true;
         return;
     }
-    if (mAskScaleUp.mIsStopped && mAskScaleDown.mIsStopped) {
-        mAskScaleUp.Set(mAskScalePeriod, 1.0f, PULSE_SCALE, false);
-        mAskScaleDown.Init(mAskScalePeriod, PULSE_SCALE, 1.0f, false);
-    }
+    if (mAskScaleUp.mIsStopped && mAskScaleDown.mIsStopped)
+        RestartAskPulse();
     updatePulse(mAskScaleUp, mAskScaleDown, ms);
+}
+
+void cBuildingWnd::RestartAskPulse()
+{
+    mAskScaleUp.Set(mAskScalePeriod, 1.0f, PULSE_SCALE, false);
+    mAskScaleDown.Init(mAskScalePeriod, PULSE_SCALE, 1.0f, false);
 }
 
 void cBuildingWnd::UpdateSupply(int ms)

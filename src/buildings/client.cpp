@@ -9,6 +9,7 @@
 
 #include "buildings/buildfactory.h"
 #include "buildings/building.h"
+#include "buildings/buildingwnd.h"
 #include "engine/core/random.h"
 #include "engine/core/report.h"
 #include "framework/events.h"
@@ -560,6 +561,14 @@ bool cClient::CanAsk(int kind) const
     if (kind == ASK_UPGRADE)
         return mBuilding->GetNextUpgradeLevel() != SERVICE_NONE;
     return mBuilding->GetNextResourceUpgrade(RESOURCE_POWER) != SERVICE_NONE;
+}
+
+bool cClient::ShowWish()
+{
+    if (mState != CLIENT_STATE_LIVING || mWish == WISH_NONE || !mBuilding || !mBuilding->mBuildingWnd)
+        return false;
+    mBuilding->mBuildingWnd->RestartAskPulse();
+    return true;
 }
 
 int cClient::GetRandomRentPhase() const

@@ -109,6 +109,9 @@ public:
     void Stop(bool keepUpgradeWish);
 
     bool CanAsk(int kind) const;
+    // The player points at the building: an open wish is shown afresh on it (its cloud pulses
+    // from the start). False, and nothing shown, without an open wish or a building.
+    bool ShowWish();
     int GetRandomRentPhase() const;
     void RestartHearts();
     void SetHearts(int time, float fraction);

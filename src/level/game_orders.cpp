@@ -80,13 +80,20 @@ void cGame::OnBuildingButton(bool click, cBuilding* building)
             ClickForeignBuilding(building);
         return;
     }
-    if (IsDragHeld()) {
+    if (IsDragHeld() && (click || mDrag.mBuilding != 0)) {
         if (click)
             OnLeftClick(building);
         return;
     }
-    if (click)
+    if (click) {
         ClickOwnBuilding(building);
+        return;
+    }
+    // Pointed at, with no tool or with a tool held: the tenant shows what it wishes.
+    cClient* client = building->mClientOwner;
+    if (client && (client->mWish != WISH_NONE || client->GetState() == CLIENT_STATE_LIVING) &&
+        mTutorial.CanUseBuildingButton())
+        client->ShowWish();
 }
 
 void cGame::ClickOwnBuilding(cBuilding* building)

@@ -177,9 +177,10 @@ void cGame::OnBuildingRepaired(cBuilding* building)
 
 void cGame::OnClientLeaveNow(cClient* client, cBuilding* building)
 {
-    if (!mMap || !building)
+    if (!mMap || !building || !ASSERT(client != 0))
         return;
-    mMap->mObjects.LaunchClientMen(client, building);
+    // The car fades in and takes its client's man again, who walks out to it.
+    mMap->AddClientManToCar(building, client, client->GetType());
     if (!building->NeedsRepair())
         mBrokenQueue.Remove(building);
 }

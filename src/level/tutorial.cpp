@@ -5,7 +5,6 @@
 #include "buildings/building.h"
 #include "buildings/client.h"
 #include "engine/core/errorbox.h"
-#include "engine/core/file.h"
 #include "engine/core/ini.h"
 #include "engine/core/report.h"
 #include "engine/gfx/font.h"
@@ -110,8 +109,6 @@ void cTutorial::LoadResources(int level, int mission, cGame* game, cInterface* h
     mMapPanel = mapPanel;
     mFile = file ? file : "";
     file = mFile.c_str();
-    if (!fileExists(file))
-        return;
     for (int i = 0; i < TUTORIAL_FRAME_SPRITES; ++i) {
         grReleaseSprite(mFrameSprites[i]);
         mFrameSprites[i] = loadNamedSprite(file, "frame", kFrameKeys[i]);

@@ -192,7 +192,8 @@ public:
     int GetLevel() const { return mLevel; }
     int GetMission() const { return mMission; }
     bool IsNoMoreTips() const { return mNoMoreTips; }
-    bool IsDelayRunning() const { return !mDelayTimer.mIsStopped; }
+    // Armed and not yet run out (a timer that fired stops on the next update).
+    bool IsDelayRunning() const { return !mDelayTimer.mIsStopped && !mDelayTimer.mIsFired; }
     bool IsPending(int pending) const { return mPending[pending]; }
     bool IsFaded() const { return mFade; }
     const sRect& GetFrame() const { return mFrame; }

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <ostream>
 
 namespace fs = std::filesystem;
@@ -261,6 +262,19 @@ const sPlanted kPlanted[] = {
     {"shop_house_without_carousel_picture",
      [](const std::string& r) { replaceInFile(r + "/data/buildingsCommon.csv", ";Shop_House3;", ";;"); },
      "house type 3 has no ANIM_SHOP"},
+    {"shop_mission_with_one_house_type",
+     [](const std::string& r) {
+         // The first mission's second house type withdrawn (column 42, AVAIL_HOUSE2).
+         const std::string path = r + "/data/mapBalance_casual.csv";
+         std::ifstream in(path, std::ios::binary);
+         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+         const size_t row = text.find("\n1|1;") + 1;
+         size_t cell = row;
+         for (int i = 0; i < 41; ++i) cell = text.find(';', cell) + 1;
+         text.replace(cell, text.find(';', cell) - cell, "0");
+         writeFile(path, text);
+     },
+     "mission 1|1 offers fewer than two house types"},
     {"help_text_missing",
      [](const std::string& r) { replaceInFile(r + "/data/menu/help.ini", "[Text4_3]", "[Text4_x]"); },
      "data/menu/help.ini: [4]: no text [Text4_3]"},

@@ -1,5 +1,6 @@
 // The shop's window: the sections and keys its code reads, the carousel's places from left to
-// right with the side buttons over the side houses, and a carousel picture for every house type.
+// right with the side buttons over the side houses, a carousel picture for every house type, and
+// two house types or more in every mission for the carousel's ring.
 
 #include "data_check.h"
 #include "data_media.h"
@@ -107,5 +108,31 @@ DATA_RULE("shop: every house type names its carousel pictures") {
         for (size_t column : {shop, zoom})
             if (column >= cells.size() || cells[column].empty())
                 dc.Problem(table, "house type " + std::to_string(type) + " has no " + titles[column]);
+    }
+}
+
+// The carousel is a ring of at least two houses: every mission offers two house types or more.
+DATA_RULE("shop: every mission offers at least two house types") {
+    for (const std::string table : {"data/mapBalance_arcade.csv", "data/mapBalance_casual.csv"}) {
+        std::stringstream in(dc.Read(table));
+        std::string line;
+        if (!std::getline(in, line)) continue;
+        const std::vector<std::string> titles = tableCells(line);
+        std::vector<size_t> houses;
+        for (size_t i = 0; i < titles.size(); ++i)
+            if (startsWith(lowerAscii(titles[i]), "avail_house")) houses.push_back(i);
+        if (houses.size() != 8) {
+            dc.Problem(table, "not eight AVAIL_HOUSE columns");
+            continue;
+        }
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (line.empty() || line[0] == ';') continue;
+            const std::vector<std::string> cells = tableCells(line);
+            int offered = 0;
+            for (size_t column : houses)
+                offered += column < cells.size() && std::atoi(cells[column].c_str()) > 0 ? 1 : 0;
+            if (offered < 2) dc.Problem(table, "mission " + cells[0] + " offers fewer than two house types");
+        }
     }
 }

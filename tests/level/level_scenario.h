@@ -2,7 +2,7 @@
 // The scripted player of whole missions on the shipped levels: the first move the level allows
 // each update, and the invariants checked after it.
 
-#include "level/tutorial_moves.h"
+#include "level/level_script.h"
 
 #include <algorithm>
 #include <functional>
@@ -13,8 +13,23 @@
 #include "support/event_recorder.h"
 #include "tables/resourcesmanager.h"
 
-class LevelScenario : public TutorialMoves {
+class LevelScenario : public LevelScript {
 protected:
+    // The whole first mission to its win, with each bought plot, build and payment seen as its
+    // event on the way.
+    void ExpectFirstMissionWon(int mode)
+    {
+        const sPlayed played = PlayFirstMissionToWin(mode);
+        EXPECT_EQ(State(), LEVEL_STATE_WON_SHOWN) << "after " << played.mUpdates << " updates";
+        EXPECT_GT(played.mPlotsBought, 0);
+        EXPECT_GT(played.mBuildsOrdered, 0);
+        EXPECT_GT(played.mRentsCollected, 0);
+        EXPECT_EQ(Count(played.mMarketKinds, MARKET_EVENT_BUILDING), played.mPlotsBought) << "plots asked for";
+        EXPECT_EQ(mGame->mBoughtTotal, played.mPlotsBought);
+        EXPECT_EQ(Count(played.mPostedMapKinds, MAP_EVENT_BUILDING_PLAN_BUILD), played.mBuildsOrdered);
+        EXPECT_EQ(Count(played.mPostedMarketKinds, MARKET_EVENT_PAYMENT), played.mRentsCollected);
+    }
+
     // What the goals still ask for: the first house type short of its count, 0 when none.
     int NeededType() const
     {

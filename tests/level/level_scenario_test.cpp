@@ -42,12 +42,12 @@ TEST_F(LevelScenario, WonByDeveloperWord)
 // for, rent each one when its key shows, collect every rent at its sign, until the mission is won.
 TEST_F(LevelScenario, FirstMissionWon)
 {
-    PlayFirstMission(GAME_MODE_ARCADE);
+    ExpectFirstMissionWon(GAME_MODE_ARCADE);
 }
 
 TEST_F(LevelScenario, FirstMissionWonCasual)
 {
-    PlayFirstMission(GAME_MODE_CASUAL);
+    ExpectFirstMissionWon(GAME_MODE_CASUAL);
 }
 
 } // namespace

@@ -535,4 +535,55 @@ TEST_F(Orders, ALeavingClientFreesTheHouse)
     EXPECT_EQ(Texts(supplied).back(), Text(FLYING_CLIENT_LEAVE));
 }
 
+// Pointing at a house (the map's button event without a click) makes its tenant show an open
+// wish: the wish cloud's pulse starts over. With a house dragged, or no wish open, nothing shows.
+TEST_F(Orders, PointingAtAHouseShowsItsTenantsWish)
+{
+    struct sCase {
+        const char* mName;
+        int mTool;      // held tool, DRAG_NONE for none
+        int mDragHouse; // a house type dragged, 0 for none
+        bool mWish;
+        bool mShown;
+    };
+    const sCase cases[] = {
+        {"no tool, a wish open", sCursorDrag::DRAG_NONE, 0, true, true},
+        {"the demolish tool held", sCursorDrag::DRAG_DEMOLISH, 0, true, true},
+        {"a house dragged", sCursorDrag::DRAG_NONE, ORDERS_HOUSE, true, false},
+        {"no wish open", sCursorDrag::DRAG_NONE, 0, false, false},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.mName);
+        cBuilding* house = RentedHouse();
+        ASSERT_NE(house, nullptr);
+        cClient* client = house->mClientOwner;
+        client->RestartAskTimer(0);
+        if (c.mWish) {
+            client->AskWish(ASK_CHOOSE_RESOURCE, ASK_UPGRADE, false);
+            ASSERT_EQ(client->mWish, ASK_UPGRADE);
+        }
+        Step(4);
+        const cValueTimer before = house->mBuildingWnd->mAskScaleUp;
+        EXPECT_EQ(!before.mIsStopped && before.mElapsed > 0, c.mWish);
+        if (c.mTool != sCursorDrag::DRAG_NONE)
+            mGame->SelectTool(c.mTool);
+        if (c.mDragHouse)
+            DragHouse(c.mDragHouse);
+        cMapEvent pointed(MAP_EVENT_BUILDING_BUTTON);
+        pointed.mBuilding = house;
+        pointed.mArg = 0;
+        PostMapEvent(pointed);
+        const cValueTimer& after = house->mBuildingWnd->mAskScaleUp;
+        if (c.mShown) {
+            EXPECT_FALSE(after.mIsStopped);
+            EXPECT_EQ(after.mElapsed, 0);
+        } else {
+            EXPECT_EQ(after.mIsStopped, before.mIsStopped);
+            EXPECT_EQ(after.mElapsed, before.mElapsed);
+        }
+        EXPECT_EQ(client->ShowWish(), c.mWish);
+        mGame->DropTool(false);
+    }
+}
+
 } // namespace

@@ -13,6 +13,7 @@
 #include "buildings/interior.h"
 #include "engine/gfx/font.h"
 #include "gui/hud/buypanel.h"
+#include "level/tutorial.h"
 #include "support/draw_recorder.h"
 #include "tables/furnituremanager.h"
 #include "tables/servicesmanager.h"
@@ -158,6 +159,9 @@ TEST_F(Shop, TheCarouselSelectsEveryPreview)
     EXPECT_TRUE(mShop->mPanels.empty());
     Open(1000);
     EXPECT_EQ(SelectedType(*mShop), 4);
+    // Opened once more while open: one page per preview still.
+    Open(1000);
+    EXPECT_EQ(mShop->mPanels.size(), 3u);
 }
 
 // The largest amount that fits both the room left under the cap and the money; the right arrow
@@ -443,6 +447,47 @@ TEST_F(Shop, TheFirstButtonNotOwned)
     EXPECT_EQ(service, second->mService);
     EXPECT_EQ(furniture, second->mFurniture);
     EXPECT_EQ(centre, (sPoint{second->mX + second->mXs / 2, second->mY + second->mYs / 2}));
+}
+
+// While the tutorial's shop steps run, Exit, Buy, the carousel's turns and the hiding clicks are
+// held; once the step is gone Exit closes.
+TEST_F(Shop, TheTutorialsShopStepsHoldExitBuyAndTheTurns)
+{
+    gb_CurPlayerProfile.SetTipsOn(true);
+    ASSERT_TRUE(Start(2, 2, 1));
+    SetFlag(DF_main_ChitsEnabled, true);
+    mGame->mTutorial.HideStep();
+    Type("qxj");
+    UIShop& shop = *mGame->mShop;
+    ASSERT_TRUE(shop.mIsOpen);
+    ASSERT_TRUE(mGame->mTutorial.IsShopStep()) << "step " << mGame->mTutorial.GetStep();
+    const int type = SelectedType(shop);
+    for (const char* arrow : {"BuildingArrowL", "BuildingArrowR", "LeftBldButton", "RightBldButton"}) {
+        ShopCommand(shop, arrow);
+        EXPECT_EQ(shop.mSelector.mState, SELECTOR_REST) << arrow;
+    }
+    EXPECT_EQ(SelectedType(shop), type);
+    // A selection as a pick would leave it, which the step itself refuses.
+    const UIServiceButton* button = shop.SelectedPanel()->Region().At(0);
+    ASSERT_NE(button, nullptr);
+    shop.mSelectedService = button->mService;
+    shop.mSelectedFurniture = button->mFurniture;
+    shop.mItemCost = std::max(1, button->mCost);
+    shop.mItemCap = 100;
+    shop.mItemAmount = 1;
+    const int money = Money();
+    const int stock = StockOf(button->mService, button->mFurniture);
+    shop.mBuyPanel->mHidden = false;
+    PressBuy(shop);
+    EXPECT_EQ(Money(), money);
+    EXPECT_EQ(StockOf(button->mService, button->mFurniture), stock);
+    shop.OnKeyUp(2, uiPackPoint(512, 40));
+    EXPECT_FALSE(shop.mBuyPanel->mHidden) << "a right click";
+    PressExit(shop);
+    EXPECT_TRUE(shop.mIsOpen);
+    mGame->mTutorial.HideStep();
+    PressExit(shop);
+    EXPECT_FALSE(shop.mIsOpen);
 }
 
 // A level whose map offered no house has nothing to show: the developer word leaves the map and

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 
 #include "gui/hud/giftinfo.h"
 #include "level/buildingpopup.h"
@@ -37,6 +38,9 @@ const sActionCase kActions[] = {
     {ASK, "ask upgrade", "clientUpgradeTimeOut", 3000},
     {POWER, "power upgrade", "clientPowerUpgradeTimeOut", 3000},
 };
+
+// Test listings show the action's name, not the record's bytes.
+void PrintTo(const sActionCase& c, std::ostream* os) { *os << c.mName; }
 
 class TutorialActions : public OrdersFixture {
 protected:

@@ -29,6 +29,16 @@ protected:
     {
         return RunUntil([&] { return Shown() == step; }, limit);
     }
+    // The first step that shows within the updates, TUTORIAL_NO_STEP when none does.
+    int FirstStepWithin(int updates)
+    {
+        for (int n = 0; n < updates; ++n) {
+            if (Shown() != TUTORIAL_NO_STEP)
+                return Shown();
+            Step();
+        }
+        return Shown();
+    }
     // A left click at a point away from the no-more-tips box; true when the tutorial took it.
     bool ClickAnywhere(int x = 1000, int y = 10) { return TheTutorial().OnClick({x, y}, UI_KEY_LBUTTON); }
     // The same click as the level window passes it on.
@@ -86,6 +96,48 @@ protected:
             << "a gate holds";
         ASSERT_FALSE(t.IsAskUpgradeBlocked() || t.IsAskResourceBlocked() || t.IsNoLeave());
         ASSERT_EQ(t.GetActionCount(), 0);
+    }
+    // A fresh start of the same player (its shown-once flags kept) in the level and mission.
+    void Restart(int level, int mission)
+    {
+        const auto flags = ShownFlags();
+        TearDown();
+        SetUp();
+        NewPlayer(u"Tester", true, GAME_MODE_ARCADE);
+        SetShownFlags(flags);
+        ASSERT_TRUE(Start(level, mission, 1));
+        SetGameCursorPos(uiPackPoint(512, 384));
+    }
+    // A click on the HUD's child of that name, as the child reports it.
+    void HudClick(const char* name)
+    {
+        UIWnd child;
+        child.SetName(name);
+        mGame->mInterface->Notify(&child);
+    }
+    // A hidden plot of the ground appears, as the map shows it; null when none is left.
+    cBuilding* RevealPlot(int ground)
+    {
+        for (cBuilding* b : mGame->mMap->mBuildings)
+            if (b && b->mIsHidden && b->mType == BUILDING_NONE && b->mGroundType == ground) {
+                b->mIsHidden = 0;
+                mGame->OnHiddenPlaceAppear(b, true);
+                return b;
+            }
+        return nullptr;
+    }
+    // The shown-once flags, to carry over to a fresh start of the same player.
+    static std::array<bool, TUTORIAL_STEPS> ShownFlags()
+    {
+        std::array<bool, TUTORIAL_STEPS> flags{};
+        for (int step = 0; step < TUTORIAL_STEPS; ++step)
+            flags[step] = ShownFlag(step);
+        return flags;
+    }
+    static void SetShownFlags(const std::array<bool, TUTORIAL_STEPS>& flags)
+    {
+        for (int step = 0; step < TUTORIAL_STEPS; ++step)
+            gb_CurPlayerProfile.SetTip(step, flags[step]);
     }
     static bool ShownFlag(int step) { return gb_CurPlayerProfile.GetTip(step); }
     static void ForgetStep(int step) { gb_CurPlayerProfile.SetTip(step, false); }

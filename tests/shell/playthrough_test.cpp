@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "buildings/owner.h"
 #include "engine/platform/plat.h"
 #include "engine/ui/uiwnd.h"
+#include "gui/hud/fallingcaption.h"
 #include "gui/hud/goals.h"
 #include "gui/hud/buildingbutton.h"
 #include "gui/hud/buildingspanel.h"
@@ -36,6 +39,7 @@
 #include "level/maptargets.h"
 #include "map/map.h"
 #include "player/debugflags.h"
+#include "player/highscores.h"
 #include "player/playerprofile.h"
 #include "shell/run_driver.h"
 #include "support/report_capture.h"
@@ -46,6 +50,14 @@ constexpr double kClickMs = 25.0;
 constexpr double kWaitMs = 300.0;
 // Frames of 25 ms a view stands before the script acts on it: past the picture's 1200 ms.
 constexpr int kStandFrames = 52;
+
+// What the steps saw on the way, checked after the run.
+struct sRunNotes {
+    bool mHouseAppearing = false; // the global map after 1-1 grows the won level's house
+    std::string mLoseCaption;
+    bool mScoreHighlighted = false; // the campaign total's row on the score menu
+};
+sRunNotes gb_Notes;
 
 // The screen on top when it is a T that is not on its way out.
 template <typename T> T* openScreen()
@@ -180,6 +192,13 @@ void orderHouse(std::vector<sRunStep>& steps, int type, int count)
                      [] {}, 0, 400});
 }
 
+// The help screen alone on the root at that page, not on its way out.
+bool helpPage(int page)
+{
+    UIHelpMenu* h = openScreen<UIHelpMenu>();
+    return h && h->mPage == page && gb_RootWnd->ChildCount() == 1;
+}
+
 // The front end from the first start: the splash, the first screen, the name, the welcome, then
 // each front-end screen and back.
 std::vector<sRunStep> frontEnd(float& musicBefore)
@@ -225,8 +244,12 @@ std::vector<sRunStep> frontEnd(float& musicBefore)
          10, 400},
         {"options tips", [] { return openScreen<UIOptionsMenu>() != nullptr; }, [] { clickIn("Tips"); }, 4, 100},
         {"options ok", [] { return openScreen<UIOptionsMenu>() != nullptr; }, [] { clickIn("OptionsOk"); }, 4, 100},
-        // Help waits for its screen: see kWaitingForHelp below.
-        {"main menu after options", mainMenuReady, [] { clickIn("Scores"); }, 10, 400},
+        {"main menu after options", mainMenuReady, [] { clickIn("Help"); }, 10, 400},
+        {"help page 1", [] { return helpPage(1); }, [] { clickIn("HNext"); }, 10, 400},
+        {"help page 2", [] { return helpPage(2); }, [] { clickIn("HNext"); }, 10, 400},
+        {"help page 3", [] { return helpPage(3); }, [] { clickIn("HPrev"); }, 10, 400},
+        {"help page 2 again", [] { return helpPage(2); }, [] { clickIn("HOK"); }, 10, 400},
+        {"main menu after help", mainMenuReady, [] { clickIn("Scores"); }, 10, 400},
         {"scores", [] { return openScreen<UIScoreMenu>() != nullptr; }, [] { clickIn("ScoreCasual"); }, 10, 400},
         {"scores switched",
          [] {
@@ -346,7 +369,17 @@ void firstLevelEnd(std::vector<sRunStep>& steps)
     const std::vector<sRunStep> end = {
         {"the caption of 1-1", [] { return level() && level()->mGoalString != nullptr; }, [] {}, 0, 400},
         {"the statistics of 1-1", statisticsShown, [] { clickStatistics("StatContinue"); }, 80, 800},
-        {"global map with 1-2 current", [] { return globalMapWithCurrent(1); }, [] { clickIn("Play"); }, 80, 800},
+        {"global map with 1-2 current",
+         [] {
+             if (!globalMapWithCurrent(1))
+                 return false;
+             const UIGlobalMap* map = topScreen<UIGlobalMap>();
+             for (int i = 0; i < map->ChildCount(); ++i)
+                 if (auto* house = dynamic_cast<const UIMapHouse*>(map->Child(i)); house && house->IsAppearing())
+                     gb_Notes.mHouseAppearing = true;
+             return true;
+         },
+         [] { clickIn("Play"); }, 80, 800},
     };
     steps.insert(steps.end(), end.begin(), end.end());
 }
@@ -365,7 +398,13 @@ void secondLevel(std::vector<sRunStep>& steps)
          20, 400},
         {"1-2 lost to its timer", [] { return level() && level()->mLevelState == LEVEL_STATE_LOST; }, [] {}, 0, 400,
          kClickMs},
-        {"the statistics of 1-2", statisticsShown, [] { clickStatistics("StatRestart"); }, 80, 800},
+        {"the statistics of 1-2", statisticsShown,
+         [] {
+             if (level()->mGoalString)
+                 gb_Notes.mLoseCaption = level()->mGoalString->GetText();
+             clickStatistics("StatRestart");
+         },
+         80, 800},
         {"quarter loading of 1-2 again", quarterLoadingReady, [] { runPress(SDLK_SPACE); }, 4, 800},
         {"level 1-2 again", [] { return levelAlone() != nullptr; }, [] { runPress(SDLK_ESCAPE); }, 20, 400},
         {"game menu of 1-2", [] { return topScreen<UIGameMenu>() && !topScreen<UIGameMenu>()->mOverlay; },
@@ -401,8 +440,12 @@ void lastLevel(std::vector<sRunStep>& steps)
          [] { return topScreen<UIGlobalMap>() && topScreen<UIGlobalMap>()->mCompleted; },
          [] { runClickAt(512, 384); }, 80, 800},
         {"win screen", [] { return topIs("UIWinMenu"); }, [] { runClickAt(512, 384); }, 80, 800},
-        {"scores of the campaign", [] { return openScreen<UIScoreMenu>() != nullptr; }, [] { clickIn("SOK"); }, 40,
-         800},
+        {"scores of the campaign", [] { return openScreen<UIScoreMenu>() != nullptr; },
+         [] {
+             gb_Notes.mScoreHighlighted = gb_HighScores.mHighlightRow != HIGH_SCORE_NONE;
+             clickIn("SOK");
+         },
+         40, 800},
         {"main menu after the campaign", mainMenuReady, [] { clickIn("Exit"); }, 10, 400},
         {"exit dialog",
          [] {
@@ -415,7 +458,8 @@ void lastLevel(std::vector<sRunStep>& steps)
     steps.insert(steps.end(), last.begin(), last.end());
 }
 
-// The top screens of the whole run, repeats folded, and the empty root at its end.
+// The top screens of the whole run, repeats folded, and the empty root at its end. The help pages
+// and the comics pages fold into one entry each; the run counts them apart.
 const std::vector<std::string> kScreens = {
     "cLogo", "UIFirstScreen", "UIMainMenu",
     "UIOptionsMenu", "UIMainMenu", "UIHelpMenu", "UIMainMenu", "UIScoreMenu", "UIMainMenu", "UIPlayerMenu",
@@ -426,73 +470,21 @@ const std::vector<std::string> kScreens = {
     "UIMainMenu", "UILastMenu", "",
 };
 
-// Still being built elsewhere: the help screen (UIHelpMenu), the level's end (the falling caption,
-// the statistics window and its StatContinue and StatRestart, the hand-over to the comics and the
-// global map) and the win and last screens (UIWinMenu, UILastMenu). Until they land the run ends
-// once 1-1 is won, and the table is compared up to there.
-constexpr bool kHelpLanded = true;
-constexpr bool kLevelEndLanded = false;
-
-// The part of the table the run covers now.
-std::vector<std::string> expectedScreens()
-{
-    std::vector<std::string> screens = kScreens;
-    if (!kHelpLanded)
-        screens.erase(screens.begin() + 5, screens.begin() + 7);
-    if (!kLevelEndLanded) {
-        const auto firstLevelEnd = std::find(screens.begin(), screens.end(), "UIGameMenu") + 2;
-        screens.erase(firstLevelEnd, screens.end());
-        screens.push_back("");
-    }
-    return screens;
-}
-
-// The help screen alone on the root at that page, not on its way out.
-bool helpPage(int page)
-{
-    UIHelpMenu* h = openScreen<UIHelpMenu>();
-    return h && h->mPage == page && gb_RootWnd->ChildCount() == 1;
-}
-
-void helpSteps(std::vector<sRunStep>& steps)
-{
-    // After the options: Help, forward twice, back once, OK.
-    const std::vector<sRunStep> help = {
-        {"help page 1", [] { return helpPage(1); }, [] { clickIn("HNext"); }, 10, 400},
-        {"help page 2", [] { return helpPage(2); }, [] { clickIn("HNext"); }, 10, 400},
-        {"help page 3", [] { return helpPage(3); }, [] { clickIn("HPrev"); }, 10, 400},
-        {"help page 2 again", [] { return helpPage(2); }, [] { clickIn("HOK"); }, 10, 400},
-        {"main menu after help", mainMenuReady, [] { clickIn("Scores"); }, 10, 400},
-    };
-    steps.insert(steps.end(), help.begin(), help.end());
-}
-
 class Playthrough : public cShellRun {};
 
 TEST_F(Playthrough, FromTheFirstSplashThroughTheFrontEndAndTheLevels)
 {
     float musicBefore = -1.0f;
     std::vector<sRunStep> steps = frontEnd(musicBefore);
-    if (kHelpLanded) {
-        // Help comes between the options and the scores.
-        auto scores = std::find_if(steps.begin(), steps.end(),
-                                   [](const sRunStep& s) { return std::string(s.mName) == "main menu after options"; });
-        scores->mAct = [] { clickIn("Help"); };
-        std::vector<sRunStep> help;
-        helpSteps(help);
-        steps.insert(scores + 1, help.begin(), help.end());
-    }
     firstLevel(steps);
     steps.push_back({"1-1 won by its goals",
                      [] {
                          cGame* g = level();
                          return g && g->mLevelState >= LEVEL_STATE_WON_SHOWN && g->mTargets->AreAllGoalsMet();
                      }, [] {}, 0, 400});
-    if (kLevelEndLanded) {
-        firstLevelEnd(steps);
-        secondLevel(steps);
-        lastLevel(steps);
-    }
+    firstLevelEnd(steps);
+    secondLevel(steps);
+    lastLevel(steps);
     // Each view stands long enough for its picture before the script acts on it.
     for (sRunStep& step : steps)
         if (step.mSettle > 0)
@@ -509,7 +501,6 @@ TEST_F(Playthrough, FromTheFirstSplashThroughTheFrontEndAndTheLevels)
                            DF_map_ShowAllPlaces};
     options.mArgs = {"--shots", std::string(QUARTER_BUILD_DIR) + "/shots/playthrough"};
     tScript script;
-    int doneAt = 0;
     // The pages the folded table hides: each help page is a screen of its own, the comics turn
     // their pages in place.
     std::vector<int> helpPages, comicsPages;
@@ -523,32 +514,40 @@ TEST_F(Playthrough, FromTheFirstSplashThroughTheFrontEndAndTheLevels)
             comicsPages.push_back(c->mPage);
     };
     for (int f = 1; f <= options.mLastFrame; ++f)
-        script[f] = [&driver, &doneAt, &countPages, f] {
+        script[f] = [&driver, &countPages, f] {
             countPages();
             driver.Frame(f);
-            // Without the last screen the program cannot end itself: the window is closed.
-            if (!kLevelEndLanded && driver.Done() && doneAt == 0) {
-                doneAt = f;
-                platPostQuit();
-            }
         };
     Run(script, options, [&](int frames) {
         EXPECT_TRUE(driver.Done()) << "stopped at " << driver.Waiting() << " after " << frames << " frames";
         EXPECT_NE(musicBefore, gb_CurPlayerProfile.GetMusicVolume());
         EXPECT_FALSE(gb_CurPlayerProfile.IsTipsOn());
-        EXPECT_EQ(recorder.mSeen, expectedScreens());
-        if (kHelpLanded) {
-            EXPECT_EQ(helpPages, (std::vector<int>{1, 2, 3, 2}));
-        }
-        EXPECT_EQ(comicsPages, kLevelEndLanded ? (std::vector<int>{1, 2, 6}) : (std::vector<int>{1, 2}));
-        if (kLevelEndLanded) {
-            EXPECT_LT(frames, options.mLastFrame) << "the program ended by itself";
-            EXPECT_EQ(gb_RootWnd, nullptr);
-        }
+        EXPECT_EQ(recorder.mSeen, kScreens);
+        EXPECT_EQ(helpPages, (std::vector<int>{1, 2, 3, 2}));
+        EXPECT_EQ(comicsPages, (std::vector<int>{1, 2, 6}));
+        EXPECT_TRUE(gb_Notes.mHouseAppearing);
+        EXPECT_TRUE(gb_Notes.mScoreHighlighted);
+        // The caption of the loss: the text of "#GAME_YOU_LOSE".
+        EXPECT_EQ(gb_Notes.mLoseCaption, "Time is up!");
+        // The last screen ended the program, well inside the frame budget.
+        EXPECT_LT(frames, options.mLastFrame / 2);
+        EXPECT_EQ(gb_RootWnd, nullptr);
     });
     const std::string profile = ProfileText();
     EXPECT_NE(profile.find("[Tester]"), std::string::npos) << profile;
     EXPECT_NE(profile.find("main_tipsOn=0"), std::string::npos) << profile;
+    {
+        // 1-1 done (the campaign went past it), and the high-score row of the campaign.
+        const std::string levelMax = "main_arcade_levelMax=";
+        const size_t at = profile.find(levelMax);
+        ASSERT_NE(at, std::string::npos) << profile;
+        EXPECT_GE(std::atoi(profile.c_str() + at + levelMax.size()), 1) << profile;
+        bool scoreRow = false;
+        std::istringstream lines(profile);
+        for (std::string line; std::getline(lines, line);)
+            scoreRow = scoreRow || (line.find("0Score_name") == 0 && line.find("=Tester") != std::string::npos);
+        EXPECT_TRUE(scoreRow) << profile;
+    }
 }
 
 } // namespace

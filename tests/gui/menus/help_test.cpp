@@ -205,6 +205,22 @@ TEST_F(HelpMenu, OkLeadsToTheMainMenuAndEscDoesNothing)
     EXPECT_NE(Top<UIMainMenu>(), nullptr);
 }
 
+// Open, the held veil dims the scenery once; closing, it is drawn once more, over the page.
+TEST_F(HelpMenu, TheVeilDimsTheSceneryAndThenCoversThePage)
+{
+    UIHelpMenu* help = Open(4);
+    ASSERT_NE(help, nullptr);
+    Step(kVeilSteps + 2);
+    cDrawRecorder rec;
+    EXPECT_EQ(VeilAlphas(help, rec), std::vector<uint32_t>{130});
+    Click(help->mHOK);
+    Step(kVeilSteps / 2);
+    const std::vector<uint32_t> closing = VeilAlphas(help, rec);
+    ASSERT_EQ(closing.size(), 1u);
+    EXPECT_GT(closing[0], 130u);
+    EXPECT_LT(closing[0], 230u);
+}
+
 TEST_F(HelpMenu, MainMenuHelpOpensTheFirstPage)
 {
     MakePlayers({u"Ida"});
