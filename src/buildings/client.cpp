@@ -277,8 +277,15 @@ void cClient::Update(int dt)
 {
     if (!ASSERT(InvariantDBG()))
         return;
-    if (mState == CLIENT_STATE_STOPPED || mState == CLIENT_STATE_RELEASED || mIsHeld)
+    if (mState == CLIENT_STATE_RELEASED || mIsHeld)
         return;
+    if (mState == CLIENT_STATE_STOPPED) {
+        // After the level's end an offer that stands still runs out, so the won level can wind
+        // down; no new one starts.
+        if (mRentWaitTimer.Update(dt))
+            OnRentWaitOver();
+        return;
+    }
     if (mWish != WISH_NONE) {
         if (!mBuilding->HasResources())
             EndWish(0);

@@ -85,6 +85,8 @@ void UIBuildingPopUp::Init()
     mHeartsBar = new UIHeartsBar;
     mHeartsBar->Build();
     AddChild(mHeartsBar);
+    // The trails of an earlier level still point into the particle system made again here.
+    resetFlyingTrails();
     initHeartParticles();
     for (cFxFlyingHeartsAmount*& amount : mFlyingAmounts)
         amount = new cFxFlyingHeartsAmount;
@@ -106,9 +108,12 @@ void UIBuildingPopUp::Open(int money, cBuilding* building, cPlayer* player, cons
     const bool valid = CHECK_TEXT(building != 0, "building != 0") & CHECK_TEXT(player != 0, "player != 0");
     if (!valid)
         return;
-    // A second opening over an open one would leak its children and mementos.
-    if (mInterior || mServicePanel)
-        Close();
+    // Opened again over an open one: the old children go, without telling anybody of a close.
+    if (mInterior || mServicePanel) {
+        UndoPreview();
+        ClearDrag();
+        CloseChildren();
+    }
     mBuilding = building;
     mHidden = false;
     mState = UI_STATE_NORMAL;

@@ -225,8 +225,12 @@ void UIBuildingPopUp::UpdateDrain()
         return;
     if (mTutorial && mTutorial->IsStepShown())
         return;
-    mFurnitureRentValue = std::max(0.0f, mFurnitureRentValue - mDrainPerTick);
+    mFurnitureRentValue -= mDrainPerTick;
     mBuilding->mFurnitureRent = int(std::lround(mFurnitureRentValue));
+    if (mBuilding->mFurnitureRent <= 0) {
+        mBuilding->mFurnitureRent = 0;
+        mFurnitureRentValue = 0.0f;
+    }
 }
 
 void UIBuildingPopUp::UpdatePanelState()

@@ -114,8 +114,7 @@ void UIBuildingPopUp::MarkInstalledServices()
     for (int slot = 0; slot < 3; ++slot) {
         const int service = mBuilding->mServices[slot];
         if (service != SERVICE_NONE)
-            if (UIServiceButton* button = buttonOf(mServicePanel, service, 0))
-                button->mState = UI_STATE_IGNORE;
+            lockButton(buttonOf(mServicePanel, service, 0), true, false);
     }
 }
 
@@ -289,7 +288,8 @@ void UIBuildingPopUp::TakeFromStock(int service, int furniture)
     RefreshButtonHearts();
     if (mTutorial)
         mTutorial->OnItemPlaced();
-    // The tutorial's money-drain lesson is armed by the tutorial itself when it builds its timer.
+    if (mTutorial && mDrainPerTick != 0.0f && cTutorial::IsOn() && !mTutorial->GetShownFlag(76))
+        mTutorial->OnDrainStarted(POPUP_DRAIN_TIP_MS);
     StartDrain();
 }
 

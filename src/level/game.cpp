@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <mutex>
 
 #include "buildings/building.h"
 #include "buildings/buildingwnd.h"
@@ -14,6 +15,7 @@
 #include "engine/core/random.h"
 #include "engine/core/report.h"
 #include "engine/snd/snd.h"
+#include "engine/snd/soundregistry.h"
 #include "engine/sys/timer.h"
 #include "framework/animationmanager.h"
 #include "gui/hud/fallingcaption.h"
@@ -218,7 +220,9 @@ cGame::~cGame()
         cursor->mMagnifier = false;
     }
     unloadLevelAnimations();
-    if (mResultSound && sndIsPlaying(mResultSound))
+    // The sound system may have released the voice since: only a registered one is touched.
+    std::lock_guard<std::recursive_mutex> soundGuard(sndLock());
+    if (mResultSound && sndRegistry().Holds(mResultSound, mResultSoundSerial) && sndIsPlaying(mResultSound))
         sndFade(mResultSound, kResultSoundFade, nullptr);
     mResultSound = nullptr;
     if (gb_Tutorial == &mTutorial)

@@ -352,6 +352,7 @@ public:
     UIWnd* mStatistics = nullptr; // the statistics window while shown
     cFallingCaption* mGoalString = nullptr;
     CSoundDX* mResultSound = nullptr;
+    uint64_t mResultSoundSerial = 0; // the held sound is gone once its serial is no longer registered
     cTutorial mTutorial;
     cPlayer* mPlayer = nullptr;
     int mBuiltCount[GAME_BUILDING_TYPES] = {};

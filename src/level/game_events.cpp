@@ -118,7 +118,7 @@ const sEventRow<cInterfaceEvent> kInterfaceRows[] = {
      [](cGame& g, cInterfaceEvent& e) { g.CancelTool(getResourceDragType(e.mParam != 0)); }},
     {IE_RESOURCE_TOOL_START,
      [](cGame& g, cInterfaceEvent& e) { g.SelectTool(getResourceDragType(e.mParam != 0)); }},
-    {IE_POPUP_FLY_IN_DONE, [](cGame& g, cInterfaceEvent&) { g.mTutorial.OnBuildingsBuilt(g.mBuiltTotal); }},
+    {IE_POPUP_FLY_IN_DONE, [](cGame& g, cInterfaceEvent&) { g.mTutorial.OnInterfaceButton(g.mBuiltTotal); }},
     {IE_POPUP_CLOSED, [](cGame& g, cInterfaceEvent&) { g.OnPopUpOpened(); }},
     {IE_ITEM_PICKED,
      [](cGame& g, cInterfaceEvent& e) {

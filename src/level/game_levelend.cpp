@@ -77,6 +77,7 @@ void cGame::ShowLevelResult()
         mGoalString->SetText(kLoseText);
         mResultSound = sndPlay(kLoseSound, SND_CATEGORY_EFFECTS);
     }
+    mResultSoundSerial = mResultSound ? mResultSound->mSerial : 0;
     mGoalString->Start();
 }
 

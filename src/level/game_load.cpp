@@ -164,7 +164,7 @@ void cGame::LoadEverythingElse()
     mClients->Init();
     cClient::SetAskBlock(mTutorial.IsAskUpgradeBlocked(), mTutorial.IsAskResourceBlocked());
     cClient::SetNoLeave(mTutorial.IsNoLeave());
-    cClient::SetUpgradeLimit(getTutorialUpgradeLevelMax());
+    cClient::SetUpgradeLimit(getTutorialUpgradeLevelMax(level, mission));
     gb_Tutorial = &mTutorial;
 
     mMap->SetPlayer(mPlayer);

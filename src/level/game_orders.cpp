@@ -103,7 +103,7 @@ void cGame::ClickOwnBuilding(cBuilding* building)
             OpenRentPopUp(building);
     } else if (building->mIsRentReady) {
         // The client may have left while its rent waited.
-        if (building->mClientOwner) {
+        if (building->mClientOwner && mTutorial.CanUseBuildingButton()) {
             TakeClientPayment(building);
             PostMapEvent(MAP_EVENT_PLAYER_GET_RENT, building, building->mType, 0);
         }
@@ -161,6 +161,8 @@ void cGame::ClickWithTool(cBuilding* building)
     bool cars = true;
     bool available = true;
     const int tool = mDrag.mDragType;
+    if (!mTutorial.CanUseBuildingAt(building))
+        return;
     switch (tool) {
     case sCursorDrag::DRAG_DEMOLISH:
         if (CanDemolish(building, available)) {

@@ -133,7 +133,7 @@ void cGame::OnClientRent(cBuilding* building, cClient* client)
     } else {
         mMap->LaunchClientCar(client, client->GetType(), building);
     }
-    mTutorial.OnBuildingsBuilt(mBuiltTotal);
+    mTutorial.OnClientRent(mBuiltTotal);
 }
 
 void cGame::OnClientLeft(cBuilding* building)
@@ -222,7 +222,6 @@ void cGame::OpenBuildingPopUp(cBuilding* building, const sPoint& point)
     const int focus = childIndex(*this, mBuildingPopUp);
     if (!CHECK_TEXT(0 <= focus, "0 <= nFocus"))
         return;
-    SelectChild(focus, 0);
     mMap->SetState(UI_STATE_IGNORE);
     mInterface->SetState(UI_STATE_IGNORE);
     mMap->StopScroll();
@@ -230,4 +229,6 @@ void cGame::OpenBuildingPopUp(cBuilding* building, const sPoint& point)
     mBuildingPopUp->mMission = mMission;
     mBuildingPopUp->mGameMode = gb_CurPlayerProfile.GetMode();
     mBuildingPopUp->Open(GetMoney(), building, mPlayer, point);
+    // A closed pop-up is in state 0, which takes no focus: it is focused once it is open.
+    SelectChild(focus, 0);
 }

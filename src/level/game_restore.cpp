@@ -74,12 +74,17 @@ void cGame::ReadSavedBuildings(cGameEntries& entries)
     entries.Clear();
     if (mMission <= 0 || !mMap || !mMap->mRoad)
         return;
-    std::unique_ptr<bool[]> usedNodes(new bool[mMap->mRoad->GetNumOfNodes() + 1]());
-    for (int i = 0; i < kReadTriesMax && entries.Size() + 1 < GAME_ENTRIES_MAX; ++i) {
-        const GameEntry* stored = gb_CurPlayerProfile.LoadSavedBuilding(mMission - 1, mLevel, i);
-        if (!stored)
+    // At most 29 records are read, stopping at the first missing one; then each is checked.
+    cGameEntries stored;
+    for (int i = 0; i < kReadTriesMax && stored.Size() + 1 < GAME_ENTRIES_MAX; ++i) {
+        const GameEntry* entry = gb_CurPlayerProfile.LoadSavedBuilding(mMission - 1, mLevel, i);
+        if (!entry)
             break;
-        GameEntry entry = *stored;
+        stored.PushBack(*entry);
+    }
+    std::unique_ptr<bool[]> usedNodes(new bool[mMap->mRoad->GetNumOfNodes() + 1]());
+    for (int i = 0; i < stored.Size(); ++i) {
+        GameEntry entry = stored[size_t(i)];
         if (const char* problem = savedRecordProblem(entry, *mMap, usedNodes.get())) {
             logPrintf("Saved building %d (type %d, node %d) skipped: %s\n", i, entry.mType, entry.mNode, problem);
             continue;

@@ -197,7 +197,7 @@ void cGame::OnClientCarArrive(cBuilding* building)
     }
     if (mMap && building->mBuildingWnd)
         ShowFlyingMessage(0, 0, mMap->GetBuildingScreenPos(building), building, FLYING_CLIENT_ARRIVED, false, 0);
-    mTutorial.OnBuildingsBuilt(mBuiltTotal);
+    mTutorial.OnClientCarArrive(mBuiltTotal);
     PlayBuildingSound(building, "event_done");
 }
 

@@ -151,7 +151,7 @@ void cGame::StartBuildingDrag(int type)
             DropTool(false);
         return;
     }
-    if (!mTutorial.OnBuildingDrag(type))
+    if (!mTutorial.CanUseBuildingType(type) || !mTutorial.OnBuildingDrag(type))
         return;
     const cBuildingWnd* wnd = GetBuildFactory().GetPrototypeWnd(GetBuildFactory().GameMode(), type);
     if (!CHECK_TEXT(wnd != 0, "wnd != 0"))

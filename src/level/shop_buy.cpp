@@ -121,6 +121,10 @@ void UIShop::BuildPanels()
 
 void UIShop::Open(cPlayer* player, int money, int rank)
 {
+    // Opened again while open (the developer word): the pages are built anew, not added twice.
+    for (UIServicePanel* panel : mPanels)
+        delete panel;
+    mPanels.clear();
     mIsOpen = true;
     mSelector.CloseRing();
     BuildPanels();

@@ -124,6 +124,8 @@ cBuilding* cMap::CreateSpecialBuilding(int type, int node)
     AttachBuildingWnd(initGroundWnd(ground, point), building);
     building->ClearServices();
     building->mNode = node;
+    // The map file places it again in every mission: the player's save leaves it out.
+    building->mIsSaveable = 0;
     mBuildings.push_back(building);
     building->PlanBuild(type, 0, false);
     initBuildingWnd(building, type);

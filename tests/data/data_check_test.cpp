@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <ostream>
 
 namespace fs = std::filesystem;
@@ -252,11 +253,41 @@ const sPlanted kPlanted[] = {
     {"options_tips_three_items",
      [](const std::string& r) { replaceInFile(r + "/data/menu/options.ini", "1=TipsOn\n", "1=TipsOn\n2=TipsOff\n"); },
      "data/menu/options.ini: [Tips] must have exactly two items"},
+    {"shop_select_frame_glow",
+     [](const std::string& r) { replaceInFile(r + "/data/popup/shop.ini", "add=data/popup/gfx/shop_select_add.tga", ""); },
+     "data/popup/shop.ini: [SelectFrame] has no add"},
+    {"shop_side_button_off_its_house",
+     [](const std::string& r) { replaceInFile(r + "/data/popup/shop.ini", "[LeftBldButton]\ntype=sprite\nx=262", "[LeftBldButton]\ntype=sprite\nx=462"); },
+     "[LeftBldButton] does not cover its side house"},
+    {"shop_house_without_carousel_picture",
+     [](const std::string& r) { replaceInFile(r + "/data/buildingsCommon.csv", ";Shop_House3;", ";;"); },
+     "house type 3 has no ANIM_SHOP"},
+    {"shop_mission_with_one_house_type",
+     [](const std::string& r) {
+         // The first mission's second house type withdrawn (column 42, AVAIL_HOUSE2).
+         const std::string path = r + "/data/mapBalance_casual.csv";
+         std::ifstream in(path, std::ios::binary);
+         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+         const size_t row = text.find("\n1|1;") + 1;
+         size_t cell = row;
+         for (int i = 0; i < 41; ++i) cell = text.find(';', cell) + 1;
+         text.replace(cell, text.find(';', cell) - cell, "0");
+         writeFile(path, text);
+     },
+     "mission 1|1 offers fewer than two house types"},
     {"help_text_missing",
      [](const std::string& r) { replaceInFile(r + "/data/menu/help.ini", "[Text4_3]", "[Text4_x]"); },
      "data/menu/help.ini: [4]: no text [Text4_3]"},
     {"quoted_value", [](const std::string& r) { replaceInFile(r + "/data/version.ini", "build=1", "build=\"1\""); },
      "quoted value"},
+    {"popup_exit_missing", [](const std::string& r) { replaceInFile(r + "/data/popup/popup.ini", "[Exit]", "[Exits]"); },
+     "data/popup/popup.ini: no section [Exit]"},
+    {"popup_square_missing",
+     [](const std::string& r) { replaceInFile(r + "/data/animations.csv", "FurnitureSquare_Valid;", "FurnitureSquare_Green;"); },
+     "no row for the pop-up's animation FurnitureSquare_Valid"},
+    {"start_stock_short_of_rent",
+     [](const std::string& r) { replaceInFile(r + "/data/buildings_arcade.csv", "HOUSE1;300;600;", "HOUSE1;300;1600;"); },
+     "data/mapBalance_arcade.csv: level 1|1: the start stock brings house 1 to"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, DataCheckPlanted, ::testing::ValuesIn(kPlanted),

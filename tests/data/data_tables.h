@@ -29,6 +29,8 @@ inline const std::vector<std::string> kRequiredFiles = {
     "data/popup/furnitureButton.ini",
     "data/popup/furniture/groups.ini",
     "data/popup/furniture/furniture.ini",
+    "data/popup/shop.ini",
+    "data/popup/shopServices.ini",
 };
 
 // Frame strips: frames stacked vertically, so the height must divide by the count.

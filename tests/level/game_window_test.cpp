@@ -22,7 +22,7 @@ TEST_F(LevelWindow, ChildrenAndToolTargetsOfANewWindow)
     for (UIWnd* child : game->mChildren)
         names.push_back(child->mName);
     // The menu base's hidden "escape" item comes before them.
-    EXPECT_EQ(names, (std::vector<std::string>{"escape", "Interface", "map", "BuildingPopUp", "Shop", "Goals"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"escape", "Interface", "map", "PopUp", "Shop", "Goals"}));
     EXPECT_EQ(game->mChildren[1], game->mInterface);
     EXPECT_EQ(game->mChildren[2], static_cast<UIWnd*>(game->mMap));
     EXPECT_EQ(game->mChildren[5], game->mGoalsWnd);

@@ -1,27 +1,8 @@
 // Whole missions played by script on the shipped levels, headless, with a fixed seed.
 
-#include "level/level_script.h"
+#include "level/level_scenario.h"
 
 namespace {
-
-class LevelScenario : public LevelScript {
-protected:
-    // The whole first mission to its win, with each bought plot, build and payment seen as its
-    // event on the way.
-    void ExpectFirstMissionWon(int mode)
-    {
-        const sPlayed played = PlayFirstMissionToWin(mode);
-        EXPECT_EQ(State(), LEVEL_STATE_WON_SHOWN) << "after " << played.mUpdates << " updates";
-        EXPECT_GT(played.mPlotsBought, 0);
-        EXPECT_GT(played.mBuildsOrdered, 0);
-        EXPECT_GT(played.mRented, 0) << "no house rented at its pop-up";
-        EXPECT_GT(played.mRentsCollected, 0);
-        EXPECT_EQ(Count(played.mMarketKinds, MARKET_EVENT_BUILDING), played.mPlotsBought) << "plots asked for";
-        EXPECT_EQ(mGame->mBoughtTotal, played.mPlotsBought);
-        EXPECT_EQ(Count(played.mPostedMapKinds, MAP_EVENT_BUILDING_PLAN_BUILD), played.mBuildsOrdered);
-        EXPECT_EQ(Count(played.mPostedMarketKinds, MARKET_EVENT_PAYMENT), played.mRentsCollected);
-    }
-};
 
 // No input at all: the clock runs out into a lost level, and the result follows 2000 ms later.
 TEST_F(LevelScenario, LostByTime)
@@ -57,9 +38,8 @@ TEST_F(LevelScenario, WonByDeveloperWord)
     EXPECT_EQ(mGame->mResultTimer.mElapsed, 0);
 }
 
-// The first mission played by hand, as a person would: buy the power plot and build on it (no
-// house plot shows before), then buy plots, build the houses the goals ask for, rent each one at
-// its pop-up when its key shows, collect every rent at its sign, until the mission is won.
+// The first mission played by hand, as a person would: buy plots, build the houses the goals ask
+// for, rent each one when its key shows, collect every rent at its sign, until the mission is won.
 TEST_F(LevelScenario, FirstMissionWon)
 {
     ExpectFirstMissionWon(GAME_MODE_ARCADE);

@@ -9,15 +9,15 @@
 #include <set>
 #include <vector>
 
-#include "level/level_harness.h"
 #include "level/popup_moves.h"
+#include "level/tutorial_moves.h"
 
 #include "buildings/buildfactory.h"
 #include "level/maptargets.h"
 #include "support/event_recorder.h"
 #include "tables/resourcesmanager.h"
 
-class LevelScript : public LevelHarness {
+class LevelScript : public TutorialMoves {
 protected:
     static constexpr int kPowerType = 17;
     // What one played mission left behind.

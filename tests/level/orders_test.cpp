@@ -11,6 +11,7 @@
 
 #include "buildings/buildfactory.h"
 #include "level/maptargets.h"
+#include "level/shop.h"
 #include "map/demolishcar.h"
 #include "map/servicecar.h"
 #include "map/mapsmanager.h"
@@ -324,7 +325,13 @@ TEST_F(Orders, TutorialStepFortyOneUpgradesFreeWhenShort)
         int mMoney;
         int mLeft;
     } cases[] = {{41, cost, cost}, {41, cost - 1, cost - 1}, {41, cost + 1, 1}, {81, cost, 0}};
+    // A tutorial that can show its steps.
+    gb_CurPlayerProfile.SetTipsOn(true);
+    const std::string tutorialIni = std::string(QUARTER_FIXTURES_DIR) + "/tutorial/tutorial.ini";
+    mGame->mTutorial.LoadResources(mGame->mLevel, mGame->mMission, mGame, mGame->mInterface, mGame->mShop,
+                                   tutorialIni.c_str());
     for (const sCase& c : cases) {
+        gb_CurPlayerProfile.SetTip(c.mStep % TUTORIAL_NO_STEP, false);
         house->ClearUpgradeQueue();
         house->mServices[3] = 0;
         house->mIsClientAsking = 1;

@@ -97,6 +97,22 @@ void runTypeWord(const char* word)
     runPress(SDLK_LSHIFT);
 }
 
+UIWnd* runFind(const UIWnd* wnd, const char* name)
+{
+    if (!wnd)
+        return nullptr;
+    for (int i = 0; i < wnd->ChildCount(); ++i) {
+        UIWnd* child = wnd->Child(i);
+        if (!child || child->mHidden)
+            continue;
+        if (child->IsNamed(name))
+            return child;
+        if (UIWnd* found = runFind(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 std::string runClassName(const UIWnd* wnd)
 {
     if (!wnd)

@@ -33,6 +33,9 @@ bool runClickMap(int worldX, int worldY);
 // The letters, then a key down that lets the level act on them (developer words).
 void runTypeWord(const char* word);
 
+// The first shown window of that name under wnd, depth first; null for none.
+UIWnd* runFind(const UIWnd* wnd, const char* name);
+
 // The class name of the root's last child ("" for none): "UIMainMenu", "cGame", ...
 std::string runTopName();
 // The class name of a window ("" for null).

@@ -139,8 +139,7 @@ int UIGameMenu::Notify(UIWnd* wnd)
     else if (wnd->IsNamed("HNext") || wnd->IsNamed("HPrev")) {
         CloseOverlay(nullptr);
         OpenOverlay(CreateHelpMenu(mHelpPage, true));
-    }
-    else if (wnd->IsNamed("Abort"))
+    } else if (wnd->IsNamed("Abort"))
         OpenOverlay(CreateDialogAbort());
     else if (wnd->IsNamed("Restart"))
         OpenOverlay(CreateDialogRestart());

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/core/ini.h"
 #include "engine/core/profile.h"
@@ -18,6 +19,7 @@
 #include "gui/menus/zenimenu.h"
 #include "player/playerlist.h"
 #include "shell/shell_env.h"
+#include "support/draw_recorder.h"
 #include "support/report_capture.h"
 
 class cFrontEnv : public cMenuEnv {
@@ -116,6 +118,20 @@ protected:
             gb_RootWnd->OnMouseMove(0, at);
         }
         Key(UI_KEY_LBUTTON, at);
+    }
+    // The alphas of the full-screen black veils one draw of the screen makes, in order.
+    static std::vector<uint32_t> VeilAlphas(UIWnd* screen, cDrawRecorder& rec)
+    {
+        rec.Clear();
+        {
+            cUIDispatch dispatch;
+            screen->Draw();
+        }
+        std::vector<uint32_t> alphas;
+        for (const sDrawRect& f : rec.Fills())
+            if (f.mX1 == 0 && f.mY1 == 0 && f.mX2 == 1024 && f.mY2 == 768 && (f.mColor & 0xFFFFFF) == 0)
+                alphas.push_back(f.mColor >> 24);
+        return alphas;
     }
     template <typename T> static T* Top()
     {

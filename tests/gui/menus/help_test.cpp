@@ -16,6 +16,25 @@ constexpr int kVeilSteps = HELP_VEIL_MS / 25;
 
 class HelpMenu : public cFrontEnv {
 protected:
+    void TearDown() override
+    {
+        // The edits are dropped with the cache: the batch ends with nothing left to write.
+        if (mEdited) {
+            if (sIniSlot* slot = iniFind(HELP_MENU_INI))
+                slot->mDirty = false;
+            iniEndBatch();
+        }
+        cFrontEnv::TearDown();
+    }
+    // Changes a key of help.ini in memory only: the shipped file stays as it is.
+    void Edit(const char* section, const char* key, const char* value)
+    {
+        if (!mEdited)
+            iniBeginBatch();
+        mEdited = true;
+        iniWriteString(HELP_MENU_INI, section, key, value);
+    }
+    bool mEdited = false;
     static UIHelpMenu* Open(int page)
     {
         ShowMenu(CreateHelpMenu(page, false));
@@ -84,11 +103,11 @@ TEST_F(HelpMenu, MarksSplitATextIntoLinesOneStepApart)
         {"first<second>third", {"first", "second", "third"}},
     };
     for (const auto& c : cases) {
-        iniWriteString(HELP_MENU_INI, "6", "TextsCount", "1");
-        iniWriteString(HELP_MENU_INI, "Text6_1", "name", c.mText);
-        iniWriteString(HELP_MENU_INI, "Text6_1", "x", "510");
-        iniWriteString(HELP_MENU_INI, "Text6_1", "y", "200");
-        iniWriteString(HELP_MENU_INI, "Text6_1", "ystep", "30");
+        Edit("6", "TextsCount", "1");
+        Edit("Text6_1", "name", c.mText);
+        Edit("Text6_1", "x", "510");
+        Edit("Text6_1", "y", "200");
+        Edit("Text6_1", "ystep", "30");
         UIHelpMenu* help = Open(1);
         ASSERT_NE(help, nullptr);
         ASSERT_EQ(help->mLines.size(), c.mLines.size()) << c.mText;
@@ -113,8 +132,8 @@ TEST_F(HelpMenu, MarksSplitATextIntoLinesOneStepApart)
 TEST_F(HelpMenu, ASectionWithoutItsFirstPictureShowsNone)
 {
     // spr2 stays, but the loop stops at the missing spr1.
-    iniWriteString(HELP_MENU_INI, "7", "spr1", "");
-    iniWriteString(HELP_MENU_INI, "7", "spr2", "data/menu/help/house.tga");
+    Edit("7", "spr1", "");
+    Edit("7", "spr2", "data/menu/help/house.tga");
     UIHelpMenu* help = Open(2);
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->mPictureCount, 0);
@@ -186,6 +205,22 @@ TEST_F(HelpMenu, OkLeadsToTheMainMenuAndEscDoesNothing)
     EXPECT_NE(Top<UIMainMenu>(), nullptr);
 }
 
+// Open, the held veil dims the scenery once; closing, it is drawn once more, over the page.
+TEST_F(HelpMenu, TheVeilDimsTheSceneryAndThenCoversThePage)
+{
+    UIHelpMenu* help = Open(4);
+    ASSERT_NE(help, nullptr);
+    Step(kVeilSteps + 2);
+    cDrawRecorder rec;
+    EXPECT_EQ(VeilAlphas(help, rec), std::vector<uint32_t>{130});
+    Click(help->mHOK);
+    Step(kVeilSteps / 2);
+    const std::vector<uint32_t> closing = VeilAlphas(help, rec);
+    ASSERT_EQ(closing.size(), 1u);
+    EXPECT_GT(closing[0], 130u);
+    EXPECT_LT(closing[0], 230u);
+}
+
 TEST_F(HelpMenu, MainMenuHelpOpensTheFirstPage)
 {
     MakePlayers({u"Ida"});
@@ -227,6 +262,13 @@ TEST_F(HelpMenu, InGameTheGameMenuTurnsThePagesAndEscResumes)
     for (UIWnd* child : game->mChildren)
         helps += dynamic_cast<UIHelpMenu*>(child) != nullptr;
     EXPECT_EQ(helps, 1);
+    Step(2);
+    Click(last->mHNext);
+    last = dynamic_cast<UIHelpMenu*>(game->mOverlay);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->mPage, 1);
+    EXPECT_EQ(game->mHelpPage, 1);
+    EXPECT_TRUE(last->mInGame);
     Step(2);
     Click(last->mHOK);
     Step(kVeilSteps + 4);

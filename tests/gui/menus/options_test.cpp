@@ -10,6 +10,7 @@
 #include "gui/menus/mainmenu.h"
 #include "gui/menus/options.h"
 #include "shell/gamemessage.h"
+#include "support/draw_recorder.h"
 
 namespace {
 
@@ -134,6 +135,22 @@ TEST_F(OptionsMenu, OkLeadsToANewMainMenuAfterTheVeil)
     Step(4);
     EXPECT_NE(Top<UIMainMenu>(), nullptr);
     EXPECT_EQ(gb_RootWnd->ChildCount(), 1);
+}
+
+// Open, the held veil dims the scenery once; closing, it is drawn once more, over everything.
+TEST_F(OptionsMenu, TheVeilDimsTheSceneryAndThenCoversTheScreen)
+{
+    UIOptionsMenu* menu = Open();
+    ASSERT_NE(menu, nullptr);
+    Step(kVeilSteps + 2);
+    cDrawRecorder rec;
+    EXPECT_EQ(VeilAlphas(menu, rec), std::vector<uint32_t>{130});
+    Click(menu->FindChild("OptionsOk"));
+    Step(kVeilSteps / 2);
+    const std::vector<uint32_t> closing = VeilAlphas(menu, rec);
+    ASSERT_EQ(closing.size(), 1u);
+    EXPECT_GT(closing[0], 130u);
+    EXPECT_LT(closing[0], 230u);
 }
 
 // In game the options are the game menu's overlay: keys go to them, and OK or Esc tell the game

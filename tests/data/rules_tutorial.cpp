@@ -1,0 +1,329 @@
+// The tutorial's steps: the fixed sections the step window reads, one section per step with a
+// translated text that fits its box, the children each step names, and the window, circles and
+// arrows of a step shown at its own place inside the screen.
+
+#include "data_check.h"
+#include "data_media.h"
+
+#include "support/file_edit.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kFile = "data/tutorial.ini";
+constexpr int kSteps = 81;
+constexpr int kChildrenMax = 10;
+constexpr int kScreenW = 1024;
+constexpr int kScreenH = 768;
+// The text starts 80 below the window's top and 30 in from each side; the no-more-tips row sits
+// 60 above its bottom and the text must end above it.
+constexpr int kTextTop = 80;
+constexpr int kTextSide = 30;
+constexpr int kTipsRow = 60;
+constexpr int kTipsText = 100;
+
+struct sFixed {
+    const char* mSection;
+    std::vector<const char*> mKeys;
+    std::vector<const char*> mFiles; // keys that name a file
+};
+
+const std::vector<sFixed> kFixed = {
+    {"frame",
+     {"leftUp", "rightUp", "leftDown", "rightDown", "up", "down", "left", "right"},
+     {"leftUp", "rightUp", "leftDown", "rightDown", "up", "down", "left", "right"}},
+    {"Font", {"font"}, {"font"}},
+    {"tips", {"point", "sign", "text", "xs", "ys"}, {"point", "sign"}},
+    {"Tips", {"font"}, {"font"}},
+    {"arrow", {"sprite"}, {"sprite"}},
+    {"circle", {"sprite"}, {"sprite"}},
+};
+
+int intOf(const sIniSection& s, const char* key)
+{
+    const std::string* v = s.Get(key);
+    return v ? std::atoi(v->c_str()) : 0;
+}
+
+// The translated text of a "#KEY" (empty when missing).
+std::string translated(cDataCheck& dc, const std::string& key)
+{
+    const sIniFile* t = dc.Ini("data/translation.ini");
+    if (!t)
+        return {};
+    for (const sIniKey& k : t->mLoose)
+        if (equalsNoCase(k.mKey, key))
+            return k.mValue;
+    return {};
+}
+
+int textWidth(const sFontMetrics& font, const std::string& text)
+{
+    int w = 0;
+    for (unsigned char ch : text)
+        if (const sFontGlyph* g = font.Find(ch))
+            w += g->Advance();
+    return w;
+}
+
+// Lines of the text wrapped at spaces into the width.
+int wrappedLines(const sFontMetrics& font, const std::string& text, int width)
+{
+    int lines = 1;
+    std::string line;
+    size_t i = 0;
+    while (i < text.size()) {
+        size_t end = text.find(' ', i);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string word = text.substr(i, end - i);
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && textWidth(font, longer) > width) {
+            ++lines;
+            line = word;
+        } else {
+            line = longer;
+        }
+        i = end + 1;
+    }
+    return lines;
+}
+
+bool inScreen(int x, int y) { return x >= 0 && y >= 0 && x < kScreenW && y < kScreenH; }
+
+std::string stepName(int step) { return "[tutorial" + std::to_string(step + 1) + "]"; }
+
+sFontMetrics fontOf(cDataCheck& dc, const sIniFile& ini, const char* section)
+{
+    const std::string* font = ini.Get(section, "font");
+    return font ? fontMetrics(dc.Read(fontMetricsPath(*font))) : sFontMetrics{};
+}
+
+// The circles and arrows of a step shown at its own place: pairs inside the screen.
+void checkMarks(cDataCheck& dc, const sIniSection& s, const std::string& where)
+{
+    for (const char* mark : {"circle", "arrow"})
+        for (int k = 1; k <= 2; ++k) {
+            const std::string x = std::string(mark) + "X" + std::to_string(k);
+            const std::string y = std::string(mark) + "Y" + std::to_string(k);
+            if (!s.Get(x) && !s.Get(y))
+                continue;
+            if (!s.Get(x) || !s.Get(y)) {
+                dc.Problem(kFile, where + " has only one of " + x + ", " + y);
+                continue;
+            }
+            if (!inScreen(intOf(s, x.c_str()), intOf(s, y.c_str())))
+                dc.Problem(kFile, where + " " + x + ", " + y + " outside the screen");
+        }
+}
+
+} // namespace
+
+DATA_RULE("tutorial: the step window's fixed sections and their files") {
+    const sIniFile* ini = dc.Ini(kFile);
+    if (!ini)
+        return dc.Problem(kFile, "missing file");
+    for (const sFixed& f : kFixed) {
+        const sIniSection* s = ini->Section(f.mSection);
+        if (!s) {
+            dc.Problem(kFile, std::string("no section [") + f.mSection + "]");
+            continue;
+        }
+        for (const char* key : f.mKeys)
+            if (!s->Get(key) || s->Get(key)->empty())
+                dc.Problem(kFile, std::string("[") + f.mSection + "] has no " + key);
+        for (const char* key : f.mFiles)
+            if (const std::string* v = s->Get(key); v && !v->empty() && !dc.ExistsExact(*v))
+                dc.Problem(kFile, std::string("[") + f.mSection + "] " + key + ": missing file " + *v);
+    }
+    for (const char* section : {"Font", "Tips"})
+        if (const std::string* font = ini->Get(section, "font"); font && fontOf(dc, *ini, section).mHeight == 0)
+            dc.Problem(kFile, std::string("[") + section + "] font has no metrics: " + *font);
+    const std::string* tips = ini->Get("tips", "text");
+    if (tips && translated(dc, *tips).empty())
+        dc.Problem(kFile, "[tips] text is not translated: " + *tips);
+}
+
+DATA_RULE("tutorial: every step has a translated text that fits its box") {
+    const sIniFile* ini = dc.Ini(kFile);
+    if (!ini)
+        return;
+    const sFontMetrics font = fontOf(dc, *ini, "Font");
+    for (int step = 0; step < kSteps; ++step) {
+        const std::string where = stepName(step);
+        const sIniSection* s = ini->Section("tutorial" + std::to_string(step + 1));
+        if (!s) {
+            dc.Problem(kFile, "no section " + where);
+            continue;
+        }
+        const int xs = intOf(*s, "xs");
+        const int ys = intOf(*s, "ys");
+        if (xs <= 2 * kTextSide + kTipsText || ys <= kTextTop + kTipsRow)
+            dc.Problem(kFile, where + " box too small");
+        const std::string* key = s->Get("text");
+        if (!key || key->empty()) {
+            dc.Problem(kFile, where + " has no text");
+            continue;
+        }
+        const std::string text = translated(dc, *key);
+        if (text.empty()) {
+            dc.Problem(kFile, where + " text is not translated: " + *key);
+            continue;
+        }
+        if (font.mHeight == 0)
+            continue;
+        const int lines = wrappedLines(font, text, xs - 2 * kTextSide);
+        if (kTextTop + lines * font.mHeight > ys - kTipsRow - font.mHeight / 2)
+            dc.Problem(kFile, where + " text of " + std::to_string(lines) + " lines does not fit: " + *key);
+    }
+}
+
+DATA_RULE("tutorial: the no-more-tips label fits beside its box") {
+    const sIniFile* ini = dc.Ini(kFile);
+    const std::string* key = ini ? ini->Get("tips", "text") : nullptr;
+    const sFontMetrics font = ini ? fontOf(dc, *ini, "Tips") : sFontMetrics{};
+    if (!key || font.mHeight == 0)
+        return;
+    const sIniSection* tips = ini->Section("tips");
+    if (textWidth(font, translated(dc, *key)) > intOf(*tips, "xs") || font.mHeight > intOf(*tips, "ys"))
+        dc.Problem(kFile, "[tips] text does not fit its size");
+    for (int step = 0; step < kSteps; ++step)
+        if (const sIniSection* s = ini->Section("tutorial" + std::to_string(step + 1)))
+            if (kTipsText + intOf(*tips, "xs") > intOf(*s, "xs"))
+                dc.Problem(kFile, stepName(step) + " is narrower than the no-more-tips row");
+}
+
+DATA_RULE("tutorial: the children a step names exist, with no gap") {
+    const sIniFile* ini = dc.Ini(kFile);
+    if (!ini)
+        return;
+    for (int step = 0; step < kSteps; ++step) {
+        const sIniSection* s = ini->Section("tutorial" + std::to_string(step + 1));
+        if (!s)
+            continue;
+        bool ended = false;
+        for (int k = 1; k <= kChildrenMax; ++k) {
+            const std::string key = "child" + std::to_string(k);
+            const std::string* child = s->Get(key);
+            if (!child || child->empty()) {
+                ended = true;
+                continue;
+            }
+            if (ended)
+                dc.Problem(kFile, stepName(step) + " " + key + " follows an empty child and is never read");
+            else if (!ini->Section(*child))
+                dc.Problem(kFile, stepName(step) + " " + key + " names no section: " + *child);
+        }
+    }
+}
+
+DATA_RULE("tutorial: a step at its own place lies inside the screen") {
+    const sIniFile* ini = dc.Ini(kFile);
+    if (!ini)
+        return;
+    for (int step = 0; step < kSteps; ++step) {
+        const sIniSection* s = ini->Section("tutorial" + std::to_string(step + 1));
+        if (!s)
+            continue;
+        const std::string where = stepName(step);
+        const int x = intOf(*s, "x");
+        const int y = intOf(*s, "y");
+        if (x < 0 || y < 0 || x + intOf(*s, "xs") > kScreenW || y + intOf(*s, "ys") > kScreenH)
+            dc.Problem(kFile, where + " box outside the screen");
+        checkMarks(dc, *s, where);
+    }
+}
+
+namespace {
+
+// The rules above over a copy of the shipped tutorial, its texts, fonts and art, with one fault.
+struct sTutorialFault {
+    const char* mName;
+    const char* mFile; // under the root; null: remove mFrom
+    const char* mFrom;
+    const char* mTo;
+    const char* mExpected; // a substring of one of the tutorial's problems
+};
+
+const sTutorialFault kFaults[] = {
+    {"text too long", "data/translation.ini", "#TUTORIAL_STEP8=Open the Houses tab.",
+     "#TUTORIAL_STEP8=Open the Houses tab, then look at every house there, read its price, its rent, its "
+     "power and its water, compare them all twice over and then pick the one you like best.",
+     "[tutorial9] text of"},
+    {"step missing", "data/tutorial.ini", "[tutorial81]", "[tutorial82]", "no section [tutorial81]"},
+    {"text untranslated", "data/translation.ini", "#TUTORIAL_STEP3=", "#TUTORIAL_STEPX=",
+     "[tutorial4] text is not translated: #TUTORIAL_STEP3"},
+    {"tips untranslated", "data/translation.ini", "#TUTORIAL_NO_MORE_TIPS=", "#TUTORIAL_NO_MORE=",
+     "[tips] text is not translated"},
+    {"box off the screen", "data/tutorial.ini", "[tutorial1]\n", "[tutorial1]\nx=800\n",
+     "[tutorial1] box outside the screen"},
+    {"circle without its y", "data/tutorial.ini", "circleY1=", "circleZ1=", "has only one of circleX1, circleY1"},
+    {"arrow off the screen", "data/tutorial.ini", "arrowY1=", "arrowY1=9", "arrowX1, arrowY1 outside the screen"},
+    {"child after a gap", "data/tutorial.ini", "[tutorial1]\n", "[tutorial1]\nchild2=frame\n",
+     "[tutorial1] child2 follows an empty child"},
+    {"child without section", "data/tutorial.ini", "[tutorial1]\n", "[tutorial1]\nchild1=NoSuchChild\n",
+     "[tutorial1] child1 names no section: NoSuchChild"},
+    {"frame piece key missing", "data/tutorial.ini", "rightDown=", "rightdown2=", "[frame] has no rightDown"},
+    {"arrow sprite missing", nullptr, "data/tutorial/arrow.tga", nullptr, "[arrow] sprite: missing file"},
+};
+
+void PrintTo(const sTutorialFault& f, std::ostream* os) { *os << f.mName; }
+
+std::string copyTutorialSet()
+{
+    namespace fs = std::filesystem;
+    const std::string root = copyShippedDataFiles("tutorial_rules", [](const fs::path& p) {
+        return p.filename() == "tutorial.ini" || p.filename() == "translation.ini";
+    });
+    for (const char* dir : {"data/font", "data/tutorial"})
+        fs::copy(std::string(QUARTER_BUILD_DIR) + "/" + dir, root + "/" + dir, fs::copy_options::recursive);
+    return root;
+}
+
+std::vector<std::string> tutorialProblems(const std::string& root)
+{
+    cDataCheck dc(root, "");
+    std::vector<std::string> found;
+    for (const std::string& p : dc.Run())
+        if (p.find(kFile) != std::string::npos)
+            found.push_back(p);
+    return found;
+}
+
+class TutorialData : public ::testing::TestWithParam<sTutorialFault> {};
+
+TEST(TutorialDataShipped, HasNoProblems)
+{
+    EXPECT_EQ(tutorialProblems(copyTutorialSet()), std::vector<std::string>{});
+}
+
+TEST_P(TutorialData, PlantedFaultIsFound)
+{
+    const sTutorialFault& f = GetParam();
+    const std::string root = copyTutorialSet();
+    if (f.mFile)
+        replaceInFile(root + "/" + f.mFile, f.mFrom, f.mTo);
+    else
+        std::filesystem::remove(root + "/" + f.mFrom);
+    std::string all;
+    for (const std::string& p : tutorialProblems(root))
+        all += "  " + p + "\n";
+    EXPECT_NE(all.find(f.mExpected), std::string::npos) << "problems:\n" << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, TutorialData, ::testing::ValuesIn(kFaults),
+                         [](const ::testing::TestParamInfo<sTutorialFault>& info) {
+                             std::string name;
+                             for (char ch : std::string(info.param.mName))
+                                 name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                             return name;
+                         });
+
+} // namespace
