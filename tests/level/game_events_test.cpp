@@ -245,9 +245,11 @@ TEST_P(LevelEvents, Row)
 using F = LevelEvents;
 
 const sEventCase kMapCases[] = {
+    // In arcade the tutorial of the first missions keeps the tips to itself; casual has none.
     {"select shows the tip of a settled tenant",
      [](F& f) {
          gb_CurPlayerProfile.SetTipsOn(true);
+         gb_CurPlayerProfile.SetMode(GAME_MODE_CASUAL);
          f.Tenant();
      },
      [](F& f) { f.OfferMap(MAP_EVENT_BUILDING_SELECT, f.mHouse); }, {}, {},
@@ -255,12 +257,20 @@ const sEventCase kMapCases[] = {
          EXPECT_TRUE(f.mGame->GetBuildingTip().mIsShown);
          EXPECT_EQ(f.mGame->GetBuildingTip().mBuilding, f.mHouse);
      }},
+    {"select in a tutorial mission shows no tip",
+     [](F& f) {
+         gb_CurPlayerProfile.SetTipsOn(true);
+         f.Tenant();
+     },
+     [](F& f) { f.OfferMap(MAP_EVENT_BUILDING_SELECT, f.mHouse); }, {}, {},
+     [](F& f) { EXPECT_FALSE(f.mGame->GetBuildingTip().mIsShown); }},
     {"select without a settled tenant shows nothing", [](F&) { gb_CurPlayerProfile.SetTipsOn(true); },
      [](F& f) { f.OfferMap(MAP_EVENT_BUILDING_SELECT, f.mHouse); }, {}, {},
      [](F& f) { EXPECT_FALSE(f.mGame->GetBuildingTip().mIsShown); }},
     {"unselect hides the tip",
      [](F& f) {
          gb_CurPlayerProfile.SetTipsOn(true);
+         gb_CurPlayerProfile.SetMode(GAME_MODE_CASUAL);
          f.mGame->ShowBuildingTip(f.mHouse, true);
          ASSERT_TRUE(f.mGame->GetBuildingTip().mIsShown);
      },
