@@ -152,7 +152,7 @@ bool cTutorialClientLeaveAction::Try()
             chosen = found[i];
         }
     cBuilding* building = chosen->GetBuilding();
-    mTutorial->ScheduleTarget(building, mTutorial->GetBuildingScreenPoint(chosen));
+    mTutorial->SetTarget(building, mTutorial->GetBuildingScreenPoint(chosen));
     mTutorial->ShowStep(kLeaveStep);
     chosen->mHearts.Set(kLeaveHeartsMs, 0.0f, 0.0f, false);
     chosen->SetHeld(true);

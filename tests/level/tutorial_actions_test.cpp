@@ -4,11 +4,13 @@
 
 #include "level/orders_fixture.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <ostream>
 
 #include "gui/hud/giftinfo.h"
+#include "gui/hud/hud.h"
 #include "level/buildingpopup.h"
 #include "level/shop.h"
 #include "level/tutorial_actions.h"
@@ -20,23 +22,29 @@ constexpr int kGarage = 11;
 // A level with houses, the power building and the garage, and no lesson of its own at the start.
 constexpr int kLevel = 4;
 constexpr int kMission = 0;
+constexpr int kUpgradeGoalStep = 78;
 
 enum eAction { GIFT, LEAVE, BROKEN, GARAGE, ASK, POWER };
+
+constexpr int kNoStep = TUTORIAL_NO_STEP;
 
 struct sActionCase {
     eAction mAction;
     const char* mName;
     const char* mKey;
     int mRetry;
+    int mStep; // shown by the action itself (the broken building's step follows the delay)
+    // Gift, service upgrade, upgrade, power, water, repair, demolish: 1 locked.
+    std::array<int, HUD_TOOL_LOCKS> mToolLocks;
 };
 
 const sActionCase kActions[] = {
-    {GIFT, "gift", "clientGiftTimeOut", 3000},
-    {LEAVE, "client leave", "clientLeaveTimeOut", 1000},
-    {BROKEN, "broken building", "afterGarageTimeout", 3000},
-    {GARAGE, "garage upgrade", "garageUpgradeTimeOut", 1000},
-    {ASK, "ask upgrade", "clientUpgradeTimeOut", 3000},
-    {POWER, "power upgrade", "clientPowerUpgradeTimeOut", 3000},
+    {GIFT, "gift", "clientGiftTimeOut", 3000, 42, {0, 1, 1, 1, 1, 1, 1}},
+    {LEAVE, "client leave", "clientLeaveTimeOut", 1000, 48, {0, 0, 0, 0, 0, 0, 0}},
+    {BROKEN, "broken building", "afterGarageTimeout", 3000, kNoStep, {0, 0, 0, 0, 0, 0, 0}},
+    {GARAGE, "garage upgrade", "garageUpgradeTimeOut", 1000, 59, {1, 0, 1, 1, 1, 1, 1}},
+    {ASK, "ask upgrade", "clientUpgradeTimeOut", 3000, 38, {1, 1, 0, 1, 1, 1, 1}},
+    {POWER, "power upgrade", "clientPowerUpgradeTimeOut", 3000, 65, {1, 1, 1, 0, 0, 1, 1}},
 };
 
 // Test listings show the action's name, not the record's bytes.
@@ -53,6 +61,8 @@ protected:
         Step();
         mGame->mPlayer->SetMoney(ORDERS_MONEY);
         SetSupply(0, 0, 1000, 1000);
+        // The upgrade goal's step, which an asked upgrade would show first on this level, is seen.
+        gb_CurPlayerProfile.SetTip(kUpgradeGoalStep, true);
     }
 
     // A house whose client rented it, settled in and waits for its next rent period.
@@ -160,8 +170,17 @@ TEST_P(TutorialActionTable, FiresAfterItsTimeoutAndMakesItsSituation)
     if (c.mAction != GARAGE) {
         EXPECT_FALSE(Happened(c.mAction, building));
     }
+    EXPECT_FALSE(mGame->mTutorial.IsStepShown());
     EXPECT_EQ(action->Update(LEVEL_STEP_MS), 1);
     EXPECT_TRUE(c.mAction == LEAVE ? Held() == 1 : Happened(c.mAction, building));
+    EXPECT_EQ(mGame->mTutorial.IsStepShown() ? mGame->mTutorial.GetStep() : kNoStep, c.mStep);
+    std::array<int, HUD_TOOL_LOCKS> locks{};
+    for (int i = 0; i < HUD_TOOL_LOCKS; ++i)
+        locks[size_t(i)] = mGame->mInterface->mToolLocks[i];
+    EXPECT_EQ(locks, c.mToolLocks);
+    if (c.mAction != LEAVE && c.mAction != BROKEN) {
+        EXPECT_EQ(mGame->mTutorial.GetTarget(), building);
+    }
     // Done once: nothing more happens.
     EXPECT_EQ(RunFor(*action, 10000), 0);
 }
