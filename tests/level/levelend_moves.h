@@ -183,8 +183,8 @@ inline cGame* PlayFromScreens(int screensMax = 8)
 // The won first mission of arcade mode handed over: through the caption, the statistics and
 // "StatContinue" onto the global map, the profile advanced to mission 1 and the save of level 0
 // mission 0 holding one record per saveable building; profile.ini without its volumes equals the
-// golden file (a differing text is written beside the profile, to compare or to take as the new
-// golden).
+// golden file (a differing text is written into the build folder, to compare or to take as the
+// new golden).
 inline void ExpectFirstMissionHandOver(cGame* game, const std::string& golden)
 {
     if (!game || game->mLevelState != LEVEL_STATE_WON_SHOWN)
@@ -197,7 +197,7 @@ inline void ExpectFirstMissionHandOver(cGame* game, const std::string& golden)
     EXPECT_EQ(SavedCount("arcade", 0, 0), saveable);
     const std::string expected = readAll(golden);
     if (text != expected) {
-        const std::string actual = profileStore().File() + ".actual";
+        const std::string actual = std::string(QUARTER_BUILD_DIR) + "/first_mission_profile.ini.actual";
         writeAll(actual, text);
         ADD_FAILURE() << "profile.ini differs from " << golden << "; the text is in " << actual;
     }
