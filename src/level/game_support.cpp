@@ -201,12 +201,14 @@ void cGame::OnClientCarArrive(cBuilding* building)
     PlayBuildingSound(building, "event_done");
 }
 
+// The new tenant's items are in: its car, held back while the services went out, comes now.
 void cGame::ReleaseClientCar(cBuilding* building)
 {
     if (!mMap || !building || !building->mClientOwner)
         return;
-    if (cClientCar* car = mMap->mObjects.FindClientCar(building->mClientOwner, building))
-        car->mRemove = true; // the object set takes it back in its next update
+    cClient* client = building->mClientOwner;
+    if (building->IsClientRent() && !mMap->mObjects.FindClientCar(client, building))
+        mMap->LaunchClientCar(client, client->GetType(), building);
 }
 
 void cGame::StartHiddenPlacesOnce()

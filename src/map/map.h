@@ -216,6 +216,7 @@ private:
     // The map events of the table (map_events.cpp).
     void OnMapEvent(cMapEvent* event);
     void OnBuildingUpgraded(cBuilding* building);
+    void MarkWorkOver(cBuilding* building);
     void OnGarageBuilt(cBuilding* building);
     void OnGaragePlannedDemolish(cBuilding* building, int type);
     void OnMoneyChanged(int money);

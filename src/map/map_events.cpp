@@ -104,9 +104,25 @@ void cMap::OnBuildingUpgraded(cBuilding* building)
     if (!ASSERT(building != 0))
         return;
     // The car working there ends its work; a builder of its own garage now counts as the garage's.
-    auto* car = dynamic_cast<cServiceCar*>(mObjects.FindObject(building));
+    cCar* worker = mObjects.FindObject(building);
+    if (!worker)
+        MarkWorkOver(building);
+    auto* car = dynamic_cast<cServiceCar*>(worker);
     if (car && car->mBuildsOwnGarage)
         mProviders.OnGarageCarOut(slotOfAction(car->mAction));
+}
+
+// A work shorter than the men's walk to the door: their car ends it once they are in.
+void cMap::MarkWorkOver(cBuilding* building)
+{
+    for (cCar* c : mObjects.mCars) {
+        auto* car = dynamic_cast<cServiceCar*>(c);
+        if (car && car->mBuilding == building && !car->mRemove &&
+            (car->mState == CAR_STATE_OPENING || car->mState == CAR_STATE_AT_BUILDING)) {
+            car->mIsWorkOver = true;
+            return;
+        }
+    }
 }
 
 void cMap::OnGarageBuilt(cBuilding* building)

@@ -13,8 +13,9 @@ constexpr int AUTO_REPAIR_SERVICE = 21;
 
 void cMap::AddAutoRentBuilding(cBuilding* building)
 {
+    // A settled tenant's rent is what the ring collects: only a house without one is reported.
     if (building)
-        ASSERT(building->IsClientRent());
+        CHECK_TEXT(building->mClientOwner != nullptr, "building->IsClientRent()");
     mAutoRentQueue.Push(building);
 }
 

@@ -10,6 +10,7 @@ void cServiceCar::Reset()
 {
     cActiveCar::Reset();
     mMenPhase = MEN_PHASE_NONE;
+    mIsWorkOver = false;
 }
 
 void cServiceCar::PostWithProvider(int kind)
@@ -102,6 +103,10 @@ void cServiceCar::Work(int ms)
     if (mMenPhase == MEN_PHASE_GOING_OUT && allDone && mMenQueued == mMenLaunched) {
         SetState(CAR_STATE_WORKING);
         mMenPhase = MEN_PHASE_WORKING;
+        if (mIsWorkOver) {
+            mIsWorkOver = false;
+            FinishWorkAt(mBuilding);
+        }
     } else if (mMenPhase == MEN_PHASE_COMING_BACK && lastDone) {
         SetState(CAR_STATE_CLOSING);
         for (cMan*& man : mMen) {

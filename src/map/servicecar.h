@@ -45,6 +45,9 @@ public:
     int32_t mAction = 0;
     int32_t mProvider = SERVICE_CAR_NO_PROVIDER;
     int32_t mMenPhase = MEN_PHASE_NONE;
+    // The building's work ended while the men were still carrying in: the car ends its own work
+    // as soon as they are in.
+    bool mIsWorkOver = false;
     bool mLeaveAtGateOffset = false;
     float mGateDistance = 0.0f;
 

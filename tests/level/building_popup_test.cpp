@@ -431,10 +431,13 @@ TEST_F(BuildingPopUp, ArcadeRentFallsEveryUpdateAndStopsAtZero)
     Step();
     EXPECT_FLOAT_EQ(PopUp().mFurnitureRentValue, start - expected);
     EXPECT_EQ(b->mFurnitureRent, int(std::lround(start - expected)));
-    mGame->mTutorial.ShowStep(5);
+    // A step of the tutorial holds it.
+    gb_CurPlayerProfile.SetTipsOn(true);
+    ASSERT_TRUE(mGame->mTutorial.ShowStep(5));
     Step(3);
     EXPECT_FLOAT_EQ(PopUp().mFurnitureRentValue, start - expected);
     mGame->mTutorial.HideStep();
+    gb_CurPlayerProfile.SetTipsOn(false);
     Step(int(std::ceil(start / expected)) + 2);
     EXPECT_EQ(b->mFurnitureRent, 0);
     EXPECT_EQ(PopUp().mFurnitureRentValue, 0.0f);

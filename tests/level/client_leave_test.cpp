@@ -2,8 +2,10 @@
 // it, and it drives off, leaving the house to the next client.
 
 #include "level/level_harness.h"
+#include "level/popup_moves.h"
 
 #include "map/clientcar.h"
+#include "map/servicecar.h"
 
 namespace {
 
@@ -37,8 +39,9 @@ TEST_F(LevelClientCars, ALeavingTenantWalksBackToHisCar)
     cBuilding* house = BuiltHouse();
     ASSERT_NE(house, nullptr);
     RunUntil([&] { return house->mIsKeyShown; }, 4000);
-    ClickBuilding(house);
-    cClient* client = RentAtPopUp();
+    cPopUpMoves popUp(mGame, [this](int n) { Step(n); });
+    ASSERT_TRUE(popUp.RentThroughPopUp(house));
+    cClient* client = house->mClientOwner;
     ASSERT_NE(client, nullptr);
     RunUntil([&] { return house->mClientOwner && house->IsClientSettled(); }, 4000);
     cClientCar* car = CarOf(client, house);
@@ -56,6 +59,37 @@ TEST_F(LevelClientCars, ALeavingTenantWalksBackToHisCar)
     // Gone from the house's queue and the map: the house waits for its next client.
     RunUntil([&] { return CarOf(client, house) == nullptr; }, 2000);
     EXPECT_FALSE(house->mIsWaitForClientLeave);
+}
+
+// The new tenant's items are in before the mover is through the door: his car still ends its
+// work and drives off, and the tenant's car comes after it.
+TEST_F(LevelClientCars, ItemsInBeforeTheMoverIsInStillBringTheTenant)
+{
+    NewPlayer();
+    ASSERT_TRUE(Start(0, 0, 1));
+    cBuilding* house = BuiltHouse();
+    ASSERT_NE(house, nullptr);
+    RunUntil([&] { return house->mIsKeyShown; }, 4000);
+    cClient* client = mGame->mClients->CreateClient(0, house);
+    house->mHasNewItems = 1;
+    client->OnRent(house);
+    cServiceCar* mover = nullptr;
+    RunUntil(
+        [&] {
+            for (cCar* car : mGame->mMap->mObjects.mCars)
+                if (auto* s = dynamic_cast<cServiceCar*>(car); s && s->mBuilding == house)
+                    mover = s;
+            return mover != nullptr;
+        },
+        40);
+    ASSERT_NE(mover, nullptr);
+    RunUntil([&] { return mover->mState == CAR_STATE_OPENING || mover->mState == CAR_STATE_AT_BUILDING; }, 4000);
+    ASSERT_NE(house->mWorkAction, WORK_ACTION_NONE);
+    house->FinishWork(false);
+    EXPECT_EQ(house->mWorkAction, WORK_ACTION_NONE);
+    RunUntil([&] { return mover->mState >= CAR_STATE_CLOSING || mover->mRemove; }, 400);
+    RunUntil([&] { return house->IsClientSettled(); }, 4000);
+    EXPECT_NE(CarOf(client, house), nullptr);
 }
 
 } // namespace

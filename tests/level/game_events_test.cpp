@@ -245,9 +245,11 @@ TEST_P(LevelEvents, Row)
 using F = LevelEvents;
 
 const sEventCase kMapCases[] = {
+    // In arcade the tutorial of the first missions keeps the tips to itself; casual has none.
     {"select shows the tip of a settled tenant",
      [](F& f) {
          gb_CurPlayerProfile.SetTipsOn(true);
+         gb_CurPlayerProfile.SetMode(GAME_MODE_CASUAL);
          f.Tenant();
      },
      [](F& f) { f.OfferMap(MAP_EVENT_BUILDING_SELECT, f.mHouse); }, {}, {},
@@ -255,26 +257,50 @@ const sEventCase kMapCases[] = {
          EXPECT_TRUE(f.mGame->GetBuildingTip().mIsShown);
          EXPECT_EQ(f.mGame->GetBuildingTip().mBuilding, f.mHouse);
      }},
+    {"select in a tutorial mission shows no tip",
+     [](F& f) {
+         gb_CurPlayerProfile.SetTipsOn(true);
+         f.Tenant();
+     },
+     [](F& f) { f.OfferMap(MAP_EVENT_BUILDING_SELECT, f.mHouse); }, {}, {},
+     [](F& f) { EXPECT_FALSE(f.mGame->GetBuildingTip().mIsShown); }},
     {"select without a settled tenant shows nothing", [](F&) { gb_CurPlayerProfile.SetTipsOn(true); },
      [](F& f) { f.OfferMap(MAP_EVENT_BUILDING_SELECT, f.mHouse); }, {}, {},
      [](F& f) { EXPECT_FALSE(f.mGame->GetBuildingTip().mIsShown); }},
     {"unselect hides the tip",
      [](F& f) {
          gb_CurPlayerProfile.SetTipsOn(true);
+         gb_CurPlayerProfile.SetMode(GAME_MODE_CASUAL);
          f.mGame->ShowBuildingTip(f.mHouse, true);
          ASSERT_TRUE(f.mGame->GetBuildingTip().mIsShown);
      },
      [](F& f) { f.OfferMap(MAP_EVENT_BUILDING_UNSELECT, f.mHouse); }, {}, {},
      [](F& f) { EXPECT_FALSE(f.mGame->GetBuildingTip().mIsShown); }},
-    {"a client's services done send its car home",
+    {"a new tenant's services done bring its car",
      [](F& f) {
          f.CentreOn(f.mHouse);
-         f.Tenant();
-         f.mGame->mMap->LaunchClientCar(&f.mClient, 1, f.mHouse);
-         ASSERT_NE(f.mGame->mMap->mObjects.FindClientCar(&f.mClient, f.mHouse), nullptr);
+         f.mHouse->SetClientOwner(&f.mClient);
+         ASSERT_EQ(f.mGame->mMap->mObjects.FindClientCar(&f.mClient, f.mHouse), nullptr);
      },
      [](F& f) { f.OfferMap(MAP_EVENT_BUILDING_UPGRADED, f.mHouse, 0, WORK_ACTION_SERVICES); }, {}, {"event_done"},
-     [](F& f) { EXPECT_TRUE(f.mGame->mMap->mObjects.FindClientCar(&f.mClient, f.mHouse)->mRemove); }},
+     [](F& f) {
+         const cClientCar* car = f.mGame->mMap->mObjects.FindClientCar(&f.mClient, f.mHouse);
+         ASSERT_NE(car, nullptr);
+         EXPECT_FALSE(car->mRemove);
+     }},
+    {"services done for a tenant whose car is there already launch no other",
+     [](F& f) {
+         f.CentreOn(f.mHouse);
+         f.mHouse->SetClientOwner(&f.mClient);
+         f.mGame->mMap->LaunchClientCar(&f.mClient, 1, f.mHouse);
+     },
+     [](F& f) { f.OfferMap(MAP_EVENT_BUILDING_UPGRADED, f.mHouse, 0, WORK_ACTION_SERVICES); }, {}, {"event_done"},
+     [](F& f) {
+         int cars = 0;
+         for (cCar* car : f.mGame->mMap->mObjects.mCars)
+             cars += dynamic_cast<cClientCar*>(car) != nullptr;
+         EXPECT_EQ(cars, 1);
+     }},
     {"a plain upgrade done keeps the car",
      [](F& f) {
          f.CentreOn(f.mHouse);
@@ -514,7 +540,11 @@ const sEventCase kInterfaceCases[] = {
 INSTANTIATE_TEST_SUITE_P(Interface, LevelEvents, ::testing::ValuesIn(kInterfaceCases));
 
 const sEventCase kMarketCases[] = {
-    {"money reaching the goal meets it", {},
+    {"money reaching the goal meets it",
+     [](F& f) {
+         f.mGame->mTargets->mMoneyGoal = 1500;
+         f.mGame->mTargets->mHasMoneyGoal = true;
+     },
      [](F& f) {
          cMarketPlayerEvent e;
          e.mKind = MARKET_EVENT_MONEY;

@@ -97,6 +97,7 @@ TEST_F(LevelWindow, DestroyedWhileTheResultSoundPlaysItFades)
     ASSERT_TRUE(sndIsPlaying(sound));
     EXPECT_EQ(sound->FadeMode(), 0);
     mGame->mResultSound = sound;
+    mGame->mResultSoundSerial = sound->mSerial;
     CloseMenu(mGame);
     uiFlushDeleted();
     mGame = nullptr;

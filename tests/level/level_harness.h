@@ -332,20 +332,6 @@ protected:
         event.mArg = 1;
         PostMapEvent(event);
     }
-    // Stands in for the pop-up's "Rent": the client the level chose takes the building, and the
-    // pop-up closes.
-    cClient* RentAtPopUp()
-    {
-        cClient* client = mGame->mBuildingPopUp->GetClient();
-        cBuilding* building = mGame->mBuildingPopUp->GetBuilding();
-        if (!client || !building)
-            return nullptr;
-        client->OnRent(building);
-        cInterfaceEvent closed(IE_POPUP_CLOSED);
-        PostInterfaceEvent(closed);
-        return client;
-    }
-
     int State() const { return mGame->mLevelState; }
     int Money() const { return mGame->GetMoney(); }
     const cTimer& LevelTimer() const { return mGame->mLevelTimer; }

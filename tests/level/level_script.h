@@ -1,14 +1,15 @@
 #pragma once
 // A scripted player for whole missions: each update it makes the first move the level allows
-// (collect a rent, rent a house whose key shows, build what the goals still ask for, buy a plot
-// for it), and it checks the level's bookkeeping after every update. Suites that play a mission
-// derive from it and call PlayMission (or PlayFirstMissionToWin).
+// (collect a rent, rent a house whose key shows through its pop-up, build what the goals still
+// ask for, buy a plot for it), and it checks the level's bookkeeping after every update. Suites
+// that play a mission derive from it and call PlayMission (or PlayFirstMissionToWin).
 
 #include <algorithm>
 #include <functional>
 #include <set>
 #include <vector>
 
+#include "level/popup_moves.h"
 #include "level/tutorial_moves.h"
 
 #include "buildings/buildfactory.h"
@@ -25,6 +26,8 @@ protected:
         int mPlotsBought = 0; // clicks on plots for sale
         int mBuildsOrdered = 0; // houses released over plots
         int mRentsCollected = 0; // clicks on rent signs
+        int mRented = 0;         // houses rented at the pop-up
+        int mLeft = 0;           // pop-ups left with Exit
         std::vector<int> mMarketKinds; // what the player told its observers
         std::vector<int> mPostedMapKinds; // map events the level posted
         std::vector<int> mPostedMarketKinds; // market events the level passed on
@@ -115,9 +118,16 @@ protected:
             ++played.mRentsCollected;
             return true;
         }
-        if (cBuilding* b = Find([](const cBuilding* x) { return x->mIsKeyShown; })) {
-            ClickBuilding(b);
-            return RentAtPopUp() != nullptr;
+        if (cBuilding* b = Find([&](const cBuilding* x) { return x->mIsKeyShown && !mLeftWithExit.count(x); })) {
+            cPopUpMoves popUp(mGame, [this](int n) { Step(n); });
+            if (popUp.RentThroughPopUp(b)) {
+                ++played.mRented;
+            } else {
+                // The stock cannot furnish it; the script tries no other house twice either.
+                mLeftWithExit.insert(b);
+                ++played.mLeft;
+            }
+            return true;
         }
         // No house plot shows before the level's first purchase and build: the power plot first.
         if (mGame->mBuiltTotal == 0 && !IsHousePlotShown())
@@ -182,6 +192,8 @@ protected:
         SetGameCursorPos(uiPackPoint(512, 384));
         return PlayMission();
     }
+
+    std::set<const cBuilding*> mLeftWithExit;
 
     static int Count(const std::vector<int>& kinds, int kind)
     {

@@ -3,6 +3,7 @@
 // leave buildings and the rent they pay.
 
 #include "level/orders_fixture.h"
+#include "level/popup_moves.h"
 
 #include <algorithm>
 #include <cmath>
@@ -504,11 +505,15 @@ TEST_F(Orders, KeySignOpensThePopUpForItsClient)
     cClient* first = mGame->mBuildingPopUp->GetClient();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(mGame->mBuildingPopUp->GetBuilding(), house);
-    EXPECT_EQ(mGame->Focused(), mGame->mBuildingPopUp);
     EXPECT_EQ(mGame->mClients->CountCandidates(house), 1);
-    ClickBuilding(house);
-    EXPECT_EQ(mGame->mBuildingPopUp->GetClient(), first);
-    EXPECT_EQ(RentAtPopUp(), first);
+    cPopUpMoves popUp(mGame, [this](int n) { Step(n); });
+    ASSERT_TRUE(popUp.WaitFlyIn());
+    EXPECT_FALSE(mGame->IsMapActive());
+    // Left with Exit, the key sign offers the same candidate again, who then rents.
+    popUp.Exit();
+    Step();
+    ASSERT_TRUE(popUp.RentThroughPopUp(house));
+    EXPECT_EQ(mGame->mClients->CountCandidates(house), 0);
     EXPECT_EQ(house->mClientOwner, first);
     EXPECT_FALSE(house->mIsKeyShown);
     EXPECT_EQ(mGame->mMap->mState, UI_STATE_NORMAL);

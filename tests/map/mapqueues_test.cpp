@@ -265,6 +265,35 @@ TEST_F(MapQueues, ABuildingWhoseClientLeftBeforeItsTurnGetsNoCar)
     EXPECT_TRUE(EventsOf(MAP_EVENT_BUILDING_PLAN_UPGRADE).empty());
 }
 
+TEST_F(MapQueues, OnlyAHouseWithoutATenantIsReportedWhenQueued)
+{
+    struct sCase {
+        const char* name;
+        bool tenant;
+        bool waitsForCar;
+        bool reported;
+    } const cases[] = {
+        {"settled tenant", true, false, false},
+        {"tenant's car on its way", true, true, false},
+        {"no tenant", false, false, true},
+    };
+    LoadLevel(LEVEL_TESTQUARTER);
+    cClient client(1, getClientIcon(1));
+    int plot = 0;
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        cBuilding* house = RentedHouse(plot++, &client);
+        house->mClientOwner = c.tenant ? &client : nullptr;
+        house->mIsClientWaitCar = c.waitsForCar;
+        cReportCapture reports;
+        mMap->AddAutoRentBuilding(house);
+        EXPECT_EQ(reports.Has("building->IsClientRent()"), c.reported);
+        house->mClientOwner = nullptr;
+        Step();
+        EXPECT_TRUE(mMap->mAutoRentQueue.IsEmpty());
+    }
+}
+
 TEST_F(MapQueues, AtTheSlotsLimitTheRingWaitsForACarToComeHome)
 {
     LoadLevel(LEVEL_TESTQUARTER);

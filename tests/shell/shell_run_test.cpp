@@ -218,7 +218,14 @@ TEST_F(cShellRun, AFirstStartGoesThroughTheComicsAndTheMapIntoALevelAndPausesIt)
          }},
         {"welcome",
          [mainMenu] { return mainMenu() && !mainMenu()->mModal && !mainMenu()->FindChild("Welcome")->mHidden; },
-         [mainMenu] { runClick(mainMenu()->FindChild("Start_Arcade")); }, 2},
+         [mainMenu] {
+             // The tutorial would hold the level's keys: the player has switched the tips off
+             // (saved, as the options screen saves them; the start reloads the profile).
+             gb_CurPlayerProfile.SetTipsOn(false);
+             gb_CurPlayerProfile.Save();
+             runClick(mainMenu()->FindChild("Start_Arcade"));
+         },
+         2},
         {"comics page 1", [comicsPage] { return comicsPage(1); },
          [] { runClick(topScreen<UIComicsMenu>()->FindChild("PlayerNext")); }, 2},
         {"comics page 2", [comicsPage] { return comicsPage(2); },

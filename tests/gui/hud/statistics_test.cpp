@@ -326,6 +326,34 @@ TEST_F(StatisticsWindow, NoMoneyShowsTheDoneText)
     EXPECT_EQ(textOf(mStats->GetCounterWnd(STAT_BUILDINGS)), u"6");
 }
 
+// Every row, money, time and bonus included, has faded in by the end of the count, and no number
+// field reads as a word: a counter at 0 shows a figure.
+TEST_F(StatisticsWindow, EveryRowShowsByTheEndAndZeroReadsAsAFigure)
+{
+    const std::u16string done = translationGet(iniCache(), "#STATISTICS_DONE");
+    ASSERT_FALSE(done.empty());
+    for (char16_t c : done)
+        EXPECT_TRUE(c >= u'0' && c <= u'9') << "the zero text is a figure";
+    for (bool win : {true, false}) {
+        SCOPED_TRACE(win ? "win" : "loss");
+        sFigures f;
+        f.mWin = win;
+        f.mPrevious = 0;
+        f.mBuildingsTotal = f.mBuildings;
+        Build(f);
+        Updates(kSlideUpdates + 2);
+        EXPECT_EQ(textOf(mStats->GetCounterWnd(STAT_BUILDINGS_TOTAL)), done) << "a first mission's total starts at 0";
+        Updates(2000);
+        for (int i = 0; i < STAT_LINES; ++i) {
+            SCOPED_TRACE(i);
+            ASSERT_NE(mStats->mLines[i], nullptr);
+            EXPECT_EQ(mStats->mLines[i]->mAlpha, 255);
+        }
+        for (int i = 0; i < COUNTERS_MAX; ++i)
+            EXPECT_FALSE(textOf(mStats->GetCounterWnd(i)).empty()) << i;
+    }
+}
+
 TEST_F(StatisticsWindow, CountersAreFoundByTheirCutNames)
 {
     Build();
