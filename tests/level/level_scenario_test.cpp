@@ -1,6 +1,7 @@
 // Whole missions played by script on the shipped levels, headless, with a fixed seed.
 
 #include "level/level_scenario.h"
+#include "level/levelend_moves.h"
 
 namespace {
 
@@ -43,6 +44,9 @@ TEST_F(LevelScenario, WonByDeveloperWord)
 TEST_F(LevelScenario, FirstMissionWon)
 {
     ExpectFirstMissionWon(GAME_MODE_ARCADE);
+    // On through the caption, the statistics and Continue.
+    levelend::ExpectFirstMissionHandOver(mGame, QUARTER_FIXTURES_DIR "/levelend/first_mission_profile.ini");
+    mGame = nullptr;
 }
 
 TEST_F(LevelScenario, FirstMissionWonCasual)

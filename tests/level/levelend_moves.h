@@ -180,4 +180,27 @@ inline cGame* PlayFromScreens(int screensMax = 8)
     return nullptr;
 }
 
+// The won first mission of arcade mode handed over: through the caption, the statistics and
+// "StatContinue" onto the global map, the profile advanced to mission 1 and the save of level 0
+// mission 0 holding one record per saveable building; profile.ini without its volumes equals the
+// golden file (a differing text is written into the build folder, to compare or to take as the
+// new golden).
+inline void ExpectFirstMissionHandOver(cGame* game, const std::string& golden)
+{
+    if (!game || game->mLevelState != LEVEL_STATE_WON_SHOWN)
+        return;
+    const int saveable = SaveableBuildings(game);
+    ASSERT_TRUE(ContinueThroughLevelEnd(game));
+    EXPECT_NE(TopAs<UIGlobalMap>(), nullptr) << "the global map follows";
+    const std::string text = ProfileTextWithoutVolumes();
+    EXPECT_NE(text.find("main_arcade_level0_mission=1\n"), std::string::npos);
+    EXPECT_EQ(SavedCount("arcade", 0, 0), saveable);
+    const std::string expected = readAll(golden);
+    if (text != expected) {
+        const std::string actual = std::string(QUARTER_BUILD_DIR) + "/first_mission_profile.ini.actual";
+        writeAll(actual, text);
+        ADD_FAILURE() << "profile.ini differs from " << golden << "; the text is in " << actual;
+    }
+}
+
 } // namespace levelend
