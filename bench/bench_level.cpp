@@ -6,6 +6,7 @@
 
 #include "buildings/buildfactory.h"
 #include "buildings/building.h"
+#include "buildings/client.h"
 #include "buildings/owner.h"
 #include "engine/core/ini.h"
 #include "engine/core/profile.h"
@@ -19,6 +20,7 @@
 #include "level/buildingpopup.h"
 #include "level/game.h"
 #include "level/maptargets.h"
+#include "level/popup_moves.h"
 #include "map/map.h"
 #include "player/debugflags.h"
 #include "player/playerlist.h"
@@ -34,6 +36,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -118,35 +121,17 @@ void orderHouses(cGame* game)
 }
 
 // Every house whose tenant waits is rented through its pop-up, as the player rents it: the key
-// sign clicked, the fly-in, Rent (or Exit when the hearts do not allow it).
-void rentWaiting(cGame* game)
+// sign clicked, the fly-in, stock items placed until the hearts allow Rent, then Rent (or Exit
+// when the stock cannot bring them there); an empty house's Rent stays greyed. The stock is
+// refilled to the level's amounts before each house, as the money stands at its cap.
+void rentWaiting(cGame* game, const sPlayerServicesMemento& stock)
 {
-    UIBuildingPopUp* popUp = game->mBuildingPopUp;
-    for (cBuilding* b : game->mMap->mBuildings) {
-        if (!b || !b->mIsKeyShown)
-            continue;
-        cMapEvent click(MAP_EVENT_BUILDING_BUTTON);
-        click.mBuilding = b;
-        click.mArg = 1;
-        b->Notify(&click);
-        // The fly-in moves as the pop-up is drawn.
-        for (int n = 0; n < 60 && !popUp->mIsOpen; ++n) {
-            step(1);
-            gb_RootWnd->Draw();
+    cPopUpMoves moves(game, [](int n) { step(n); });
+    for (cBuilding* b : game->mMap->mBuildings)
+        if (b && b->mIsKeyShown) {
+            gb_CurPlayerProfile.GetPlayerServices().RestoreMemento(&stock);
+            moves.RentThroughPopUp(b);
         }
-        if (!popUp->mIsOpen)
-            continue;
-        UIHeartsBar* bar = popUp->GetHeartsBar();
-        if (UIWnd* rent = bar ? bar->FindChild("Rent") : nullptr; rent && rent->mState != UI_STATE_IGNORE)
-            bar->Notify(rent);
-        step(1);
-        if (popUp->mIsOpen) {
-            UIWnd exit;
-            exit.SetName("Exit");
-            popUp->Notify(&exit);
-            step(1);
-        }
-    }
 }
 
 int buildingsOnMap(const cGame* game)
@@ -175,12 +160,16 @@ cGame* busyLevel()
     rndSetSeed(1);
     if (!gameQuickStartLoad(game))
         return nullptr;
+    // Nobody here answers the tenants' wishes: they stay, as for a player who serves them all,
+    // instead of leaving inside the first minute.
+    cClient::SetNoLeave(true);
     moneyAtCap(game);
+    const std::unique_ptr<sPlayerServicesMemento> stock = gb_CurPlayerProfile.GetPlayerServices().CreateMemento();
     orderHouses(game);
     game->mTargets->SetBuildingGoal(1, 1000);
     for (int done = 0; done < kWarmUpSteps; done += 40) {
         step(40);
-        rentWaiting(game);
+        rentWaiting(game, *stock);
         moneyAtCap(game);
     }
     game->mLevelTimer.mElapsed = 0;

@@ -4,8 +4,6 @@
 // reports it, move over a service region or a free tile, release, lift and drop a piece, "Rent",
 // "Exit", "Floor", and the whole rent of a house from its key sign.
 
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <optional>
 #include <set>
