@@ -92,6 +92,7 @@ private:
     int ItemPrice(int type, int service, int furniture) const;
     int Stock(int service, int furniture) const;
     void ClearSelection();
+    void ForgetSelectedItem();
     void ShowBuyPanel(bool shown);
     void ShowMoney();
     void CentreInFrame(const char* name);

@@ -141,20 +141,15 @@ void UIShop::Close()
     for (UIServicePanel* panel : mPanels)
         delete panel;
     mPanels.clear();
-    if (UIInterior* interior = SelectedInterior())
-        interior->ApplyService(false, mSelectedService, false);
-    mSelectedService = SERVICE_NONE;
-    mSelectedFurniture = FURNITURE_NONE;
-    mItemAmount = 0;
-    mOwned = 0;
-    mItemCap = 0;
+    ForgetSelectedItem();
     if (mBuyPanel)
         mBuyPanel->SetAmount(mMoney >= 0, mMoney >= mItemCost, true, 0, 0);
 }
 
 // ---- The selected house ----
 
-void UIShop::ClearSelection()
+// Drops the selected item: off the house's interior, its amount, owned count and cap at 0.
+void UIShop::ForgetSelectedItem()
 {
     if (UIInterior* interior = SelectedInterior())
         interior->ApplyService(false, mSelectedService, false);
@@ -163,6 +158,11 @@ void UIShop::ClearSelection()
     mItemAmount = 0;
     mOwned = 0;
     mItemCap = 0;
+}
+
+void UIShop::ClearSelection()
+{
+    ForgetSelectedItem();
     UpdateBuyPanel();
 }
 

@@ -20,17 +20,6 @@
 
 namespace {
 
-std::string className(const UIWnd* wnd)
-{
-    if (!wnd)
-        return {};
-    const char* mangled = typeid(*wnd).name();
-    int status = 0;
-    char* name = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string out = status == 0 && name ? name : mangled;
-    std::free(name);
-    return out;
-}
 
 // The level's window over its map, when one is open.
 const UIWnd* levelChild(const cGame* game)
@@ -82,9 +71,9 @@ sShotView gameShotView(const UIWnd* root)
 
 std::string gameShotName(const sShotView& view)
 {
-    std::string name = className(view.mScreen);
+    std::string name = uiClassName(view.mScreen);
     if (view.mChild)
-        name += "-" + className(view.mChild);
+        name += "-" + uiClassName(view.mChild);
     return name;
 }
 
@@ -130,4 +119,16 @@ cScreenShots& gameScreenShots()
 {
     static cScreenShots shots;
     return shots;
+}
+
+std::string uiClassName(const UIWnd* wnd)
+{
+    if (!wnd)
+        return {};
+    const char* mangled = typeid(*wnd).name();
+    int status = 0;
+    char* name = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string out = status == 0 && name ? name : mangled;
+    std::free(name);
+    return out;
 }

@@ -19,6 +19,9 @@ struct sShotView {
     bool operator==(const sShotView&) const = default;
 };
 
+// The demangled class name of a window; empty for none.
+std::string uiClassName(const UIWnd* wnd);
+
 sShotView gameShotView(const UIWnd* root);
 // "<screen>" or "<screen>-<child>", the class names; empty for no screen.
 std::string gameShotName(const sShotView& view);

@@ -1,6 +1,5 @@
 #include "shell/run_driver.h"
 
-#include <cxxabi.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,9 +7,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <typeinfo>
 
 #include "engine/core/ini.h"
+#include "shell/gameshots.h"
 #include "engine/core/profile.h"
 #include "engine/core/random.h"
 #include "engine/platform/plat.h"
@@ -113,17 +112,7 @@ UIWnd* runFind(const UIWnd* wnd, const char* name)
     return nullptr;
 }
 
-std::string runClassName(const UIWnd* wnd)
-{
-    if (!wnd)
-        return {};
-    const char* mangled = typeid(*wnd).name();
-    int status = 0;
-    char* name = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string out = status == 0 && name ? name : mangled;
-    std::free(name);
-    return out;
-}
+std::string runClassName(const UIWnd* wnd) { return uiClassName(wnd); }
 
 std::string runTopName()
 {
