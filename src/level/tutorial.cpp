@@ -137,6 +137,7 @@ bool cTutorial::ShowStep(int step, const sPoint& point, bool above, const sPoint
     if (mDisabled || !IsOn() || mStepShown || !mBoxSprite || step < 0 || GetShownFlag(step))
         return false;
     mStep = step;
+    mAwaitedStep = TUTORIAL_NO_STEP;
     const std::string section = "tutorial" + std::to_string(step + 1);
     AddChildren(section.c_str());
     PlaceWindow(section.c_str(), point, above, size);
@@ -246,6 +247,7 @@ void cTutorial::HideStep()
 {
     if (mStepShown) {
         mStepShown = false;
+        mAwaitedStep = (mStep == 33 || mStep == 38 || mStep == 65) && !mNoMoreTips ? mStep : TUTORIAL_NO_STEP;
         gb_CurPlayerProfile.SetTipsOn(!mNoMoreTips);
         // Child 0 is the menu's own escape item.
         while (ChildCount() > 1)

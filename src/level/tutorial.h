@@ -209,6 +209,9 @@ public:
 private:
     // Showing and the locks (tutorial.cpp).
     bool ShowNext(int step, const sPoint& point = {}, bool above = false, const sPoint& size = {});
+    // The step the order hooks answer to: the one shown, else the one whose locks wait for the
+    // order it asked for.
+    int AwaitedStep() const { return mStep != TUTORIAL_NO_STEP ? mStep : mAwaitedStep; }
     void PlaceWindow(const char* section, const sPoint& point, bool above, const sPoint& size);
     void PlaceMarks(const char* section, const sPoint& point, bool above, const sPoint& size);
     void AddChildren(const char* section);
@@ -244,6 +247,9 @@ private:
     std::string mFile = TUTORIAL_FILE;
     cTimer mDelayTimer;
     int mStep = TUTORIAL_NO_STEP;
+    // Steps 33, 38 and 65 hide at any click but keep their locks until the player gives the order
+    // they ask for; the hidden one waits here.
+    int mAwaitedStep = TUTORIAL_NO_STEP;
     bool mStepShown = false;
     bool mDisabled = false;
     bool mNoMoreTips = false;

@@ -245,6 +245,10 @@ int cTutorial::OnMapEvent(int place, int groundType)
 
 void cTutorial::OnToolSelected(int tool)
 {
+    if (tool == TOOL_ENERGY && !mStepShown && mAwaitedStep == 65) {
+        ShowNext(68);
+        return;
+    }
     if (!mStepShown)
         return;
     if (tool == TOOL_DEMOLISH && mStep == 31) {
@@ -287,8 +291,9 @@ void cTutorial::OnOrderGift()
 
 void cTutorial::OnOrderUpgrade(const cBuilding* building)
 {
-    if (mStep == 41 || mStep == 38) {
+    if (mStep == 41 || AwaitedStep() == 38) {
         HideStep();
+        mAwaitedStep = TUTORIAL_NO_STEP;
         ClearAllLocks();
     } else if (IsOn() && mStep == 68 && building == mTarget) {
         HideStep();
@@ -300,8 +305,9 @@ void cTutorial::OnOrderUpgrade(const cBuilding* building)
 // The repair asked for is ordered: the step that asked for it closes with its locks.
 void cTutorial::OnOrderRepair(const cBuilding* building)
 {
-    if ((mStep == 36 || mStep == 35 || mStep == 33) && building == mTarget) {
+    if ((mStep == 36 || mStep == 35 || AwaitedStep() == 33) && building == mTarget) {
         HideStep();
+        mAwaitedStep = TUTORIAL_NO_STEP;
         ClearAllLocks();
     }
 }
@@ -320,11 +326,12 @@ void cTutorial::OnBuildingButtonB(const cBuilding* building)
 {
     if (building != mTarget)
         return;
-    if (mStep == 33)
+    const int step = AwaitedStep();
+    if (step == 33)
         ShowNext(35);
-    else if (mStep == 38)
+    else if (step == 38)
         ShowNext(40);
-    else if (mStep == 65)
+    else if (step == 65)
         ShowNext(67);
 }
 

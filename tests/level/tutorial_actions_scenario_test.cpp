@@ -36,15 +36,15 @@ struct sChain {
     const char* mOpen = nullptr;
 };
 
-// The click that hides the step comes first (every key down goes to the tutorial) and the order
-// the step asks for then finds no step to end, so the step's tool locks stay.
-constexpr const char* kHiddenLocks = "the click that hides the step leaves its tool locks";
+// Step 65's locks wait for the energy tool (step 68) and then the order on the target; this chain
+// still gives the order without taking the tool.
+constexpr const char* kHiddenLocks = "the chain orders the power upgrade without the energy tool";
 
 const sChain kChains[] = {
     {"gift, then a client leaves", 2, 1, CALM_HOUSES, 42, {42, 45, 46, 48, 77}},
-    {"an asked upgrade", 2, 0, ARRIVED_HOUSE, 38, {38}, kHiddenLocks},
+    {"an asked upgrade", 2, 0, ARRIVED_HOUSE, 38, {38}},
     {"an asked power upgrade", 4, 2, ARRIVED_HOUSE, 65, {65}, kHiddenLocks},
-    {"a power building breaks", 1, 2, BROKEN_QUEUE, 33, {33}, kHiddenLocks},
+    {"a power building breaks", 1, 2, BROKEN_QUEUE, 33, {33}},
     {"the garage's upgrade", 3, 0, GARAGE, 59, {59, 61, 62, 63, 64}},
 };
 
