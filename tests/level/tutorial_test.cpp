@@ -25,19 +25,28 @@ using tGroups = std::array<int, 2>;
 
 class Tutorial : public LevelScenario {
 protected:
-    int CircleWidth()
+    sPoint CircleSize()
     {
         CSprite* circle = grLoadSprite("data/interface/circle_glow.tga");
-        const int w = circle ? circle->mWidth : 0;
+        const sPoint size = circle ? sPoint{circle->mWidth, circle->mHeight} : sPoint{};
         grReleaseSprite(circle);
-        return w;
+        return size;
     }
-    int CircleHeight()
+    int CircleWidth() { return CircleSize().x; }
+    int CircleHeight() { return CircleSize().y; }
+    // The HUD's locks against those a row gives; a row without a set says nothing of it.
+    void ExpectLocks(const std::optional<tTabs>& tabs, const std::optional<tTools>& tools,
+                     const std::optional<tGroups>& groups)
     {
-        CSprite* circle = grLoadSprite("data/interface/circle_glow.tga");
-        const int h = circle ? circle->mHeight : 0;
-        grReleaseSprite(circle);
-        return h;
+        if (tabs) {
+            EXPECT_EQ(TabLocks(), *tabs);
+        }
+        if (tools) {
+            EXPECT_EQ(ToolLocks(), *tools);
+        }
+        if (groups) {
+            EXPECT_EQ(GroupLocks(), *groups);
+        }
     }
     // The step on screen whatever came before, with its flag clear.
     bool Show(int step, const sPoint& point = {}, bool above = false, const sPoint& size = {})
@@ -716,15 +725,7 @@ TEST_F(Tutorial, HookTable)
             gb_CurPlayerProfile.SetTip(flag, true);
         row.mCall(TheTutorial());
         EXPECT_EQ(Shown(), row.mShown);
-        if (row.mTabs) {
-            EXPECT_EQ(TabLocks(), *row.mTabs);
-        }
-        if (row.mTools) {
-            EXPECT_EQ(ToolLocks(), *row.mTools);
-        }
-        if (row.mGroups) {
-            EXPECT_EQ(GroupLocks(), *row.mGroups);
-        }
+        ExpectLocks(row.mTabs, row.mTools, row.mGroups);
     }
     TheTutorial().HideStep();
     EXPECT_EQ(TheTutorial().GetActionCount(), 0) << "no row makes an action";
@@ -866,15 +867,7 @@ TEST_F(Tutorial, DelayShowsItsStep)
         EXPECT_EQ(Shown(), 81) << "not before its time";
         Step(1);
         EXPECT_EQ(Shown(), c.mShown);
-        if (c.mTabs) {
-            EXPECT_EQ(TabLocks(), *c.mTabs);
-        }
-        if (c.mTools) {
-            EXPECT_EQ(ToolLocks(), *c.mTools);
-        }
-        if (c.mGroups) {
-            EXPECT_EQ(GroupLocks(), *c.mGroups);
-        }
+        ExpectLocks(c.mTabs, c.mTools, c.mGroups);
     }
     TheTutorial().HideStep();
 }
