@@ -7,6 +7,8 @@
 #include <filesystem>
 
 #include "engine/snd/music.h"
+#include "engine/snd/snd.h"
+#include "engine/snd/sndscript.h"
 #include "engine/snd/sound.h"
 #include "support/sound_recorder.h"
 #include "gui/hud/statistics.h"
@@ -51,40 +53,53 @@ struct sResultCase {
     const char* mSound;
 };
 
+// A mixer without an output device, with the game's sounds: what plays can be seen, and faded.
+struct sOfflineSound {
+    sOfflineSound()
+    {
+        sndInitOffline();
+        sndLoadScript(SND_SCRIPT_FILE);
+    }
+    ~sOfflineSound()
+    {
+        musStop();
+        sndFreeScript(SND_SCRIPT_FILE);
+        sndDone();
+    }
+};
+
 TEST_F(LevelEnd, TheCaptionShowsTheResultOfItsState)
 {
     const sResultCase cases[] = {
         {true, LEVEL_STATE_WON_SHOWN, "#GAME_LEVEL_UP", "level_win"},
         {false, LEVEL_STATE_LOST, "#GAME_YOU_LOSE", "level_defeat"},
     };
+    sOfflineSound output;
     for (const sResultCase& c : cases) {
         SCOPED_TRACE(c.mKey);
         StartAt(0, 0);
         musPlay("Music1", 0, 1);
-        // Without an output (a headless run) nothing plays, and so nothing fades.
-        const bool music = musIsPlaying() != 0;
+        ASSERT_EQ(musIsPlaying(), 1);
+        ASSERT_EQ(musCurrent()->FadeMode(), 0);
         cSoundRecorder sounds;
         End(c.mWon);
         RunToCaption();
         EXPECT_EQ(sounds.Count(c.mSound), 1u);
-        if (music) {
-            EXPECT_EQ(musCurrent()->FadeMode(), 2) << "the music fades out";
-        }
+        EXPECT_EQ(musCurrent()->FadeMode(), 2) << "the music fades out";
         EXPECT_EQ(State(), c.mState);
         EXPECT_EQ(mGame->mGoalString->GetKey(), c.mKey);
         EXPECT_GT(mGame->mGoalString->GetLength(), 0);
         // Its letters start falling with it.
         EXPECT_EQ(mGame->mGoalString->Letter(0).mState, sCaptionLetter::FALLING);
-        EXPECT_NE(mGame->mResultSound, nullptr) << "the result sound is held";
         EXPECT_EQ(mGame->mStatistics, nullptr) << "the statistics wait for the caption";
         CSoundDX* held = mGame->mResultSound;
-        const bool playing = sndIsPlaying(held) != 0;
+        ASSERT_NE(held, nullptr) << "the result sound is held";
+        ASSERT_TRUE(sndIsPlaying(held));
+        EXPECT_EQ(held->FadeMode(), 0);
         CloseAllMenus();
         uiFlushDeleted();
         // The window's end fades the result sound that still plays.
-        if (playing) {
-            EXPECT_EQ(held->FadeMode(), 2);
-        }
+        EXPECT_EQ(held->FadeMode(), 2);
         musStop();
         Forget();
         gb_PlayerList.Clear();
@@ -256,7 +271,7 @@ struct sRouteCase {
     bool mCompleted;
 };
 
-TEST(LevelEndRoute, TheComicsPairsThenTheCompletedGameThenTheMap)
+TEST_F(LevelEnd, TheRouteTakesTheComicsPairsThenTheCompletedGameThenTheMap)
 {
     const std::string noComics = makeTempDir("noComics") + "/game.ini";
     writeAll(noComics, "[main]\nname=Quarter\n");
