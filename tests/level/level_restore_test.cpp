@@ -3,7 +3,12 @@
 
 #include "level/level_harness.h"
 
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/log.h"
 #include "map/clientcar.h"
+#include "map/mapsmanager.h"
 #include "map/road.h"
 
 namespace {
@@ -19,6 +24,9 @@ protected:
     void SetUp() override
     {
         LevelHarness::SetUp();
+        // This process's log goes to the test's own folder, not to the one all tests share (a log
+        // already open stays where it is).
+        logSetFolder(mRoot);
         NewPlayer();
         // The first mission shows the quarter's plots; its window goes before the records are made.
         ASSERT_TRUE(Start(0, 0));
@@ -90,8 +98,52 @@ protected:
         return false;
     }
 
+    // The lines about saved buildings that the log gained while fn ran.
+    template <class F> static std::vector<std::string> SavedBuildingLogLines(F fn)
+    {
+        auto read = [] {
+            std::ifstream in(errorLog().Name(), std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            return text.str();
+        };
+        const std::string before = read();
+        fn();
+        const std::string after = read();
+        std::istringstream added(after.compare(0, before.size(), before) == 0 ? after.substr(before.size()) : after);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(added, line);)
+            if (line.rfind("Saved building ", 0) == 0)
+                lines.push_back(line);
+        return lines;
+    }
+    // Mission 1 of the first level draws its clients between min and max until the test ends.
+    void SetClientsDraw(int min, int max)
+    {
+        if (!mClientsDrawSet) {
+            mClientsDrawSet = true;
+            mOldClientsMin = getMissionBuildingsWithClientsMin(0, 1);
+            mOldClientsMax = getMissionBuildingsWithClientsMax(0, 1);
+        }
+        const std::string file = mRoot + "/clientsDraw.csv";
+        std::ofstream(file) << "LEVEL_MISSION;BUILDINGS_WITH_CLIENTS_MIN;BUILDINGS_WITH_CLIENTS_MAX\n1|2;" << min
+                            << ";" << max << "\n";
+        GetMapsManager().LoadFile(file.c_str(), GetMapsManager().GameMode());
+        ASSERT_EQ(getMissionBuildingsWithClientsMin(0, 1), min);
+        ASSERT_EQ(getMissionBuildingsWithClientsMax(0, 1), max);
+    }
+    void TearDown() override
+    {
+        if (mClientsDrawSet)
+            SetClientsDraw(mOldClientsMin, mOldClientsMax);
+        LevelHarness::TearDown();
+    }
+
     std::vector<sPlot> mPlots;
     int mRoadNode = -1;
+    bool mClientsDrawSet = false;
+    int mOldClientsMin = 0;
+    int mOldClientsMax = 0;
 };
 
 TEST_F(LevelRestore, AHouseComesBackOnItsNodeWithItsServicesAndRents)
@@ -171,8 +223,23 @@ TEST_F(LevelRestore, RecordsThatDoNotFitTheMapAreSkippedOrLoseTheirClient)
     wrongSlot.mServices[0] = 10; // a plain upgrade outside its slot
     records.push_back(wrongSlot);
     Save(records);
+    const sBadRecord expected[] = {
+        {"client kind 9", true}, {"car off the map", true}, {"node past the road", false},
+        {"road node", false},    {"node twice", false},     {"wrong ground", false},
+        {"service 23", false},   {"service of another slot", false},
+    };
+    ASSERT_EQ(std::size(expected), records.size());
 
-    ASSERT_TRUE(Start(0, 1));
+    bool started = false;
+    const std::vector<std::string> lines = SavedBuildingLogLines([&] { started = Start(0, 1); });
+    ASSERT_TRUE(started);
+    ASSERT_EQ(lines.size(), records.size()) << "one log line each: " << testing::PrintToString(lines);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(expected[i].mName);
+        EXPECT_EQ(lines[i].rfind("Saved building " + std::to_string(i) + " ", 0), 0u) << lines[i];
+        EXPECT_NE(lines[i].find(expected[i].mKept ? "comes back without its client" : "skipped"), std::string::npos)
+            << lines[i];
+    }
     cBuilding* atA = At(a.mNode);
     cBuilding* atB = At(b.mNode);
     cBuilding* atC = At(c.mNode);
@@ -238,10 +305,13 @@ TEST_F(LevelRestore, TheProblemOfEachRecord)
 
 TEST_F(LevelRestore, TheMissionsDrawBringsBackExactlyOneClient)
 {
-    // Mission 1 of the first level brings one client back, the rest go on the orders.
-    ASSERT_EQ(getMissionBuildingsWithClientsMin(0, 1), 1);
+    // A draw of one client: the first record with a client gets it, the rest go on the orders.
+    SetClientsDraw(1, 1);
     Save({HouseRecord(mPlots[0], 1, 1), HouseRecord(mPlots[1], 2, 2), HouseRecord(mPlots[2], 3, 3)});
-    ASSERT_TRUE(Start(0, 1));
+    bool started = false;
+    const std::vector<std::string> lines = SavedBuildingLogLines([&] { started = Start(0, 1); });
+    ASSERT_TRUE(started);
+    EXPECT_EQ(lines, std::vector<std::string>{}) << "records that fit log nothing";
     EXPECT_EQ(ClientsBack(), 1);
     cBuilding* first = At(mPlots[0].mNode);
     ASSERT_NE(first, nullptr);
@@ -266,11 +336,37 @@ TEST_F(LevelRestore, TheMissionsDrawBringsBackExactlyOneClient)
 
 TEST_F(LevelRestore, NoClientComesBackWhenNoRecordHasOne)
 {
+    SetClientsDraw(1, 1);
     Save({HouseRecord(mPlots[0], 1), HouseRecord(mPlots[1], 2)});
     ASSERT_TRUE(Start(0, 1));
     EXPECT_EQ(ClientsBack(), 0);
     EXPECT_TRUE(IsOnOrders(At(mPlots[0].mNode), GAME_ORDER_PERIOD_RESTORED));
     EXPECT_TRUE(IsOnOrders(At(mPlots[1].mNode), GAME_ORDER_PERIOD_RESTORED));
+}
+
+// The mission's row bounds the clients that come back; its maximum is drawn only when it equals
+// the minimum.
+TEST_F(LevelRestore, TheDrawOfTheMissionsRowSetsHowManyClientsComeBack)
+{
+    struct sDrawCase {
+        int mMin, mMax, mClients;
+    };
+    const sDrawCase cases[] = {{0, 0, 0}, {2, 2, 2}, {3, 3, 3}, {1, 2, 1}};
+    for (const sDrawCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mMin << ".." << c.mMax);
+        SetClientsDraw(c.mMin, c.mMax);
+        Save({HouseRecord(mPlots[0], 1, 1), HouseRecord(mPlots[1], 2, 2), HouseRecord(mPlots[2], 3, 3)});
+        ASSERT_TRUE(Start(0, 1));
+        EXPECT_EQ(ClientsBack(), c.mClients);
+        for (int i = 0; i < 3; ++i) {
+            const cBuilding* house = At(mPlots[size_t(i)].mNode);
+            ASSERT_NE(house, nullptr);
+            EXPECT_EQ(house->mClientOwner != nullptr, i < c.mClients) << "record " << i;
+        }
+        CloseAllMenus();
+        uiFlushDeleted();
+        mGame = nullptr;
+    }
 }
 
 TEST_F(LevelRestore, ASavedListOf35KeepsTheFirst29)
