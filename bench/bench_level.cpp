@@ -2,7 +2,10 @@
 // endless cars, no resource limits and the player's money at its cap, a house ordered on every
 // free plot through the level's own order path, then two simulated minutes so that tenants,
 // service cars and walkers are out. Every plot is shown from the start (the level would show
-// them one by one over its first minutes) and clean. Nothing here fails on a time: each figure prints beside its goal.
+// them one by one over its first minutes) and clean. A player serves the quarter once a second,
+// outside the timed spans: the crews sent for the tenants' wishes, the breakdowns and the fallen
+// trees are the level's walkers once its tenants have moved in. Nothing here fails on a time:
+// each figure prints beside its goal.
 
 #include "buildings/buildfactory.h"
 #include "buildings/building.h"
@@ -22,9 +25,12 @@
 #include "level/maptargets.h"
 #include "level/popup_moves.h"
 #include "map/map.h"
+#include "map/particles.h"
+#include "map/road.h"
 #include "player/debugflags.h"
 #include "player/playerlist.h"
 #include "player/playerprofile.h"
+#include "shell/cursordrag.h"
 #include "shell/gamecursor.h"
 #include "shell/gamefonts.h"
 #include "shell/gameinit.h"
@@ -33,6 +39,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -46,6 +53,7 @@ constexpr int kMission = 2; // mission 3
 constexpr int kStepMs = 25;
 constexpr int kWarmUpSteps = 2 * 60 * 1000 / kStepMs;  // two simulated minutes
 constexpr int kRunSteps = 10 * 60 * 1000 / kStepMs;    // ten simulated minutes
+constexpr int kServeSteps = 1000 / kStepMs;             // the player looks over the quarter once a second
 constexpr int kMinBuildings = 20;
 constexpr int kMinCars = 10;
 constexpr double kSimulationGoal = 600.0; // simulated seconds per wall second
@@ -134,6 +142,34 @@ void rentWaiting(cGame* game, const sPlayerServicesMemento& stock)
         }
 }
 
+// The tool taken from the HUD and dropped on the building, as the player clicks it; the level
+// checks the order as for a click and drops the tool.
+void useTool(cGame* game, int tool, cBuilding* b)
+{
+    game->SelectTool(tool);
+    game->OnLeftClick(b);
+}
+
+// What a player does for the tenants who live here, by the tools' own paths: every wish for an
+// upgrade answered, every broken building repaired, every fallen tree cleared. Each sends a crew
+// whose men walk to the building and work there; without them the trees jam the roads and the
+// quarter falls still once the tenants have moved in.
+void serveQuarter(cGame* game)
+{
+    for (cBuilding* b : game->mMap->mBuildings) {
+        if (b && b->mIsClientAsking)
+            useTool(game, sCursorDrag::DRAG_UPGRADE, b);
+        if (b && b->mIsBroken)
+            useTool(game, sCursorDrag::DRAG_REPAIR, b);
+    }
+    for (int i = 0; i < ROAD_OBSTACLES_MAX; ++i)
+        if (game->mMap->mRoad->GetObstacleSlot(i).mIsActive && game->mMap->IsObstacleFree(i)) {
+            game->SelectTool(sCursorDrag::DRAG_DEMOLISH);
+            game->OrderObstacleRemoval(i);
+        }
+    moneyAtCap(game);
+}
+
 int buildingsOnMap(const cGame* game)
 {
     int n = 0;
@@ -153,6 +189,9 @@ cGame* busyLevel()
     static sLoadedGame loaded;
     CloseAllMenus();
     uiFlushDeleted();
+    // The particle layers outlive a level: the last run's sparkles would draw this run's chances.
+    getLayerParticles(0).Clear();
+    getLayerParticles(1).Clear();
     for (int flag : {DF_building_InstantBuild, DF_main_CarsInfinity, DF_main_NoResources, DF_map_ShowAllPlaces,
                      DF_map_NoGarbage, DF_main_AlwaysAutorent})
         gb_DebugFlags[flag] = 1;
@@ -167,10 +206,10 @@ cGame* busyLevel()
     const std::unique_ptr<sPlayerServicesMemento> stock = gb_CurPlayerProfile.GetPlayerServices().CreateMemento();
     orderHouses(game);
     game->mTargets->SetBuildingGoal(1, 1000);
-    for (int done = 0; done < kWarmUpSteps; done += 40) {
-        step(40);
+    for (int done = 0; done < kWarmUpSteps; done += kServeSteps) {
+        step(kServeSteps);
         rentWaiting(game, *stock);
-        moneyAtCap(game);
+        serveQuarter(game);
     }
     game->mLevelTimer.mElapsed = 0;
     game->mLevelTimer.mPeriod = 60 * 60 * 1000;
@@ -197,6 +236,7 @@ bool refuseSmallLevel(benchmark::State& state, const cGame* game)
 void BM_LevelSimulation(benchmark::State& state)
 {
     double wall = 0.0;
+    int menPeak = 0;
     cGame* game = nullptr;
     for (auto _ : state) {
         state.PauseTiming();
@@ -204,9 +244,16 @@ void BM_LevelSimulation(benchmark::State& state)
         if (refuseSmallLevel(state, game))
             break;
         state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
-        step(kRunSteps);
-        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        // Only the level's updates are timed, never the player's round between them.
+        for (int done = 0; done < kRunSteps; done += kServeSteps) {
+            const auto start = std::chrono::steady_clock::now();
+            step(kServeSteps);
+            wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            state.PauseTiming();
+            serveQuarter(game);
+            menPeak = std::max(menPeak, menOnMap(game));
+            state.ResumeTiming();
+        }
     }
     if (!game || state.iterations() == 0 || wall <= 0.0)
         return;
@@ -215,6 +262,7 @@ void BM_LevelSimulation(benchmark::State& state)
     state.counters["buildings"] = buildingsOnMap(game);
     state.counters["cars"] = carsOnMap(game);
     state.counters["men"] = menOnMap(game);
+    state.counters["men_peak"] = menPeak;
     std::printf("BM_LevelSimulation: %.0f simulated seconds per second (goal: %.0f or more)%s\n", rate,
                 kSimulationGoal, game->mLevelState == LEVEL_STATE_PLAYING ? "" : " [the level ended]");
 }
@@ -262,6 +310,7 @@ void BM_BusyFrameDraw(benchmark::State& state)
     const double ms = state.iterations() > 0 ? wallMs / static_cast<double>(state.iterations()) : 0.0;
     state.counters["buildings"] = buildingsOnMap(game);
     state.counters["cars"] = carsOnMap(game);
+    state.counters["men"] = menOnMap(game);
     std::printf("BM_BusyFrameDraw: %.3f ms per frame (goal: under %.1f ms)\n", ms, kDrawGoalMs);
 }
 BENCHMARK(BM_BusyFrameDraw)->Unit(benchmark::kMillisecond);

@@ -174,7 +174,9 @@ void cServiceCar::OnLeaveGarage()
 
 void cServiceCar::Recall()
 {
-    if (mIsWaiting || mHoldsBuilding)
+    // A car on its way home was freed when it headed there: freeing it again would count it
+    // off its provider twice and list it twice for new orders.
+    if (mIsWaiting || mHoldsBuilding || mState >= CAR_STATE_TO_HOME)
         return;
     mDestNode = mSecondDest;
     SetState(CAR_STATE_TO_HOME);

@@ -417,3 +417,75 @@ TEST_F(MapDispatch, ARentCarWhoseRentWasCalledOffAtTheGateTurnsHome)
 }
 
 } // namespace
+
+namespace {
+
+constexpr int RENT_SLOT = 2;
+
+// A rent collection armed for the house and called off again, as the house's next rent readiness
+// or a rent by hand calls it off: the map recalls the house's rent cars.
+void callOffRent(cBuilding* house)
+{
+    house->mIsAutoRent = 1;
+    house->ResetAutoRent();
+}
+
+// A rent car already on its way home is free: a later call-off must not free it a second time.
+TEST_F(MapDispatch, ACallOffLeavesARentCarOnItsWayHomeCountedOnce)
+{
+    const struct {
+        const char* mWhen;
+        // Brings the car home-bound; returns false when it never got there.
+        std::function<bool(cBuilding*, cServiceCar*)> mHomeBound;
+    } cases[] = {
+        {"after its collection",
+         [this](cBuilding* house, cServiceCar* car) {
+             if (RunUntil([&] { return car->mState == CAR_STATE_WORKING; }) < 0)
+                 return false;
+             RaiseBuildingEvent(house, MAP_EVENT_BUILDING_UPGRADED, WORK_ACTION_AUTORENT);
+             return RunUntil([&] { return car->mState == CAR_STATE_TO_HOME; }) > 0;
+         }},
+        {"after an earlier call-off",
+         [this](cBuilding* house, cServiceCar* car) {
+             if (RunUntil([&] { return IsListed(car); }, 10) < 0)
+                 return false;
+             callOffRent(house);
+             return car->mState == CAR_STATE_TO_HOME;
+         }},
+        {"frozen at its gate",
+         [this](cBuilding* house, cServiceCar* car) {
+             if (RunUntil([&] { return IsListed(car); }, 10) < 0)
+                 return false;
+             callOffRent(house);
+             return RunUntil([&] { return car->IsWaitGate(); }) > 0;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mWhen);
+        TearDown();
+        SetUp();
+        cBuilding* house = House(0);
+        const int services[] = {22};
+        house->mIsAutoRent = 1;
+        mMap->SendServiceCar(RENT_SLOT, WORK_ACTION_AUTORENT, services, 1, false, house);
+        cServiceCar* car = LastServiceCar();
+        ASSERT_NE(car, nullptr);
+        ASSERT_TRUE(c.mHomeBound(house, car));
+        ASSERT_EQ(Count(MAP_EVENT_SERVICE_CAR_FREE), 1);
+        const int state = car->mState;
+        const int listed = mMap->mProviders.GetFreeCarsListed(RENT_SLOT);
+        {
+            cReportCapture reports;
+            callOffRent(house);
+            EXPECT_FALSE(reports.Has("mCarsOnMap[ prov ] >= 0"));
+        }
+        EXPECT_EQ(mMap->mProviders.GetCarsOnMap(RENT_SLOT), 0);
+        EXPECT_EQ(mMap->mProviders.GetFreeCarsListed(RENT_SLOT), listed) << "listed for new orders once";
+        EXPECT_EQ(car->mState, state);
+        EXPECT_EQ(Count(MAP_EVENT_SERVICE_CAR_FREE), 1);
+        ASSERT_GT(RunUntil([&] { return !IsListed(car); }), 0) << "it still drives in at its gate";
+        EXPECT_EQ(mMap->mProviders.GetCarsOnMap(RENT_SLOT), 0);
+    }
+}
+
+} // namespace
