@@ -13,6 +13,8 @@
 #include "level/maptargets.h"
 #include "level/shop.h"
 #include "map/demolishcar.h"
+#include "map/obstacleremovercar.h"
+#include "map/road.h"
 #include "map/servicecar.h"
 #include "map/mapsmanager.h"
 #include "tables/upgradesmanager.h"
@@ -75,6 +77,35 @@ public:
         if (b)
             b->mClientOwner->mResource = resource;
         return b;
+    }
+    // A road obstacle struck by lightning, with the camera on it; -1 when none came.
+    int StrikeObstacle()
+    {
+        cMap* map = mGame->mMap;
+        for (int tries = 0; tries < 20; ++tries) {
+            map->StrikeLightning();
+            for (int i = 0; i < ROAD_OBSTACLES_MAX; ++i)
+                if (map->mRoad->GetObstacleSlot(i).mIsActive) {
+                    const sPoint at = map->GetObstaclePoint(i);
+                    map->SetCamera({at.x - 512, at.y - 384});
+                    return i;
+                }
+        }
+        return -1;
+    }
+    sPoint ObstacleScreenPoint(int obstacle) const
+    {
+        const sPoint at = mGame->mMap->GetObstaclePoint(obstacle);
+        const sView& view = mGame->mMap->GetView();
+        return {at.x - view.mCameraX + view.mX, at.y - view.mCameraY + view.mY};
+    }
+    int RemoversTo(int obstacle) const
+    {
+        int n = 0;
+        for (cCar* car : mGame->mMap->mObjects.mCars)
+            if (auto* remover = dynamic_cast<cObstacleRemoverCar*>(car); remover && !car->mRemove)
+                n += remover->mObstacle == obstacle;
+        return n;
     }
     // The first lines of the flying texts queued under a key that belongs to no building.
     std::vector<std::string> KeyTexts(int key) const
@@ -293,6 +324,58 @@ TEST_F(Orders, EachUpgradeAndServiceOrderAsksTakesTellsShowsAndPlays)
          },
          1, WORK_ACTION_SERVICES, 1, [](cBuilding*) { return 0; }, NONE, NONE, "task_activated", false, 2},
     });
+}
+
+// The demolish tool over a road obstacle: its sign says whether a remover can still go; a
+// release sends one to a free obstacle, and over one whose remover is on its way only says so,
+// under the obstacles' own key. Either way the tool goes with its sound; nothing is paid.
+TEST_F(Orders, TheDemolishToolSendsOneRemoverToARoadObstacle)
+{
+    const int obstacle = StrikeObstacle();
+    ASSERT_GE(obstacle, 0) << "the level has no obstacle slot";
+    struct sCase {
+        const char* mName;
+        bool mAllowed; // the hover's sign
+        int mRemovers; // on their way after the release
+        size_t mTexts; // "#FLYING_CANT_DEMOLISH" under the obstacles' key
+        size_t mTaskSounds;
+    } cases[] = {
+        {"a free obstacle", true, 1, 0, 1},
+        {"its remover on the way", false, 1, 1, 0},
+    };
+    for (const sCase& c : cases) {
+        const sPoint at = ObstacleScreenPoint(obstacle);
+        SetGameCursorPos(uiPackPoint(at.x, at.y));
+        TakeTool(IE_DEMOLISH_START);
+        ASSERT_EQ(mGame->mDrag.mDragType, sCursorDrag::DRAG_DEMOLISH) << c.mName;
+        mGame->OnMouseMove(0, uiPackPoint(at.x, at.y));
+        EXPECT_TRUE(mGame->mMap->mUseObstacleCursor) << c.mName;
+        EXPECT_EQ(mGame->mMap->mIsObstacleMode, c.mAllowed) << c.mName;
+        EXPECT_EQ(mGame->mMap->mRoadObstacles[size_t(obstacle)].mIsHighlighted, c.mAllowed) << c.mName;
+        EXPECT_EQ(mGame->mToolTarget, nullptr) << c.mName;
+
+        const int money = Money();
+        cSoundRecorder sounds;
+        KeyUp(UI_KEY_LBUTTON, at.x, at.y);
+        EXPECT_EQ(RemoversTo(obstacle), c.mRemovers) << c.mName;
+        EXPECT_EQ(mGame->mMap->mRoadObstacles[size_t(obstacle)].mState, OBSTACLE_STATE_REMOVER_COMING) << c.mName;
+        const std::vector<std::string> texts = KeyTexts(FLYING_OBSTACLE_KEY);
+        EXPECT_EQ(texts.size(), c.mTexts) << c.mName;
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), Text(FLYING_CANT_DEMOLISH)), std::ptrdiff_t(c.mTexts))
+            << c.mName;
+        EXPECT_EQ(sounds.Count("task_activated"), c.mTaskSounds) << c.mName;
+        EXPECT_EQ(sounds.Count("object_cancel"), 1u) << c.mName;
+        EXPECT_EQ(Money(), money) << c.mName;
+        EXPECT_EQ(mGame->mDrag.mDragType, sCursorDrag::DRAG_NONE) << c.mName;
+        EXPECT_FALSE(mGame->mMap->mUseObstacleCursor) << c.mName;
+    }
+    // Without the demolish tool the map's obstacle button orders nothing.
+    cMapEvent button(MAP_EVENT_OBSTACLE_BUTTON);
+    button.mArg = obstacle;
+    mGame->mMap->mRoadObstacles[size_t(obstacle)].mState = OBSTACLE_STATE_LYING;
+    PostMapEvent(button);
+    EXPECT_EQ(RemoversTo(obstacle), 1);
+    EXPECT_EQ(KeyTexts(FLYING_OBSTACLE_KEY).size(), 1u);
 }
 
 // The developer flags start the build and the repair at once, without a car.
