@@ -186,8 +186,10 @@ TEST_F(BuildingPopUp, FlyInIgnoresInputAndEndsWithOneEvent)
     const int service = 1;
     int steps = 0;
     while (!PopUp().mIsOpen && steps < 100) {
-        // A pick during the flight changes nothing.
+        // A pick during the flight changes nothing, and the flight is not over yet.
         EXPECT_FALSE(mMoves->Pick(service, 0));
+        const std::vector<int> flying = events.Kinds(sRecordedEvent::INTERFACE);
+        EXPECT_EQ(std::count(flying.begin(), flying.end(), int(IE_POPUP_FLY_IN_DONE)), 0) << steps;
         Step();
         ++steps;
     }
@@ -291,6 +293,15 @@ TEST_F(BuildingPopUp, PlacingOverAnotherReplacesItAndUnlocksTheOthers)
     EXPECT_EQ(two->mCount, 0);
     // Both went into the queue of the next work.
     EXPECT_EQ(b->mUpgradeServicesAmount, 2);
+
+    // The first placed over the second once more: the second, with none left, stays locked.
+    ASSERT_TRUE(mMoves->Place(first, 0));
+    EXPECT_EQ(b->GetService(provider), first);
+    EXPECT_EQ(stock().GetService(first), 0);
+    EXPECT_EQ(one->mState, UI_STATE_IGNORE);
+    EXPECT_EQ(two->mCount, 0);
+    EXPECT_EQ(two->mLocked, 1);
+    EXPECT_EQ(two->mState, UI_STATE_IGNORE);
 }
 
 // ---- Furniture ----
@@ -414,11 +425,23 @@ TEST_F(BuildingPopUp, SoundsAreSilentRightOfTheScreen)
 // ---- The drain ----
 
 // In arcade mode the rent falls by the step's drain every update once something is placed,
-// stands still while a tutorial step shows, and stops at exactly 0.
+// stands still before that and while a tutorial step shows, and stops at exactly 0.
 TEST_F(BuildingPopUp, ArcadeRentFallsEveryUpdateAndStopsAtZero)
 {
-    cBuilding* b = OpenPlaced(GAME_MODE_ARCADE);
+    gb_CurPlayerProfile.SetMode(GAME_MODE_ARCADE);
+    cBuilding* b = KeyHouse();
     ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(OpenAt(b));
+    EXPECT_FALSE(PopUp().mDrainOn);
+    const int placed = PlaceableFurniture();
+    ASSERT_NE(placed, 0);
+    // A rent from earlier furniture, which nothing drains until the first placement.
+    b->mFurnitureRent = 1000;
+    PopUp().mFurnitureRentValue = 1000.0f;
+    Step(5);
+    EXPECT_EQ(b->mFurnitureRent, 1000);
+    EXPECT_FLOAT_EQ(PopUp().mFurnitureRentValue, 1000.0f);
+    ASSERT_TRUE(mMoves->Place(0, placed));
     const float expected = float(getBuildingCostMax(b->GetType())) * gCostDecrease / 40.0f *
                            getMissionPopupMoneyDecreaseFactor(0, 0);
     ASSERT_GT(expected, 0.0f);

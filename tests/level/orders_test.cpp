@@ -13,11 +13,16 @@
 #include "level/maptargets.h"
 #include "level/shop.h"
 #include "map/demolishcar.h"
+#include "map/obstacleremovercar.h"
+#include "map/road.h"
 #include "map/servicecar.h"
 #include "map/mapsmanager.h"
 #include "tables/upgradesmanager.h"
 
 namespace {
+
+// A unique building that upgrades and is no provider's garage.
+constexpr int ORDERS_UNIQUE = 15;
 
 class Orders : public OrdersFixture {
 public:
@@ -28,6 +33,7 @@ public:
     using LevelHarness::DragHouse;
     using LevelHarness::PostInterfaceEvent;
     using LevelHarness::ReleaseOver;
+    using LevelHarness::ScrollToView;
     using LevelHarness::TakeTool;
 
     // The service car the map sent to the building, on the road or still waiting at its gate.
@@ -53,31 +59,181 @@ public:
     {
         return GetServiceManager().GetServiceCost(b->mType, service).mCost;
     }
-};
+    // A finished unique building of the player's, supplied. The first mission has no unique
+    // ground: it goes up on a house plot.
+    cBuilding* Unique()
+    {
+        cBuilding* b = OwnPlot();
+        if (!b)
+            return nullptr;
+        FinishBuilding(b, ORDERS_UNIQUE);
+        b->mHasPower = b->mHasWater = 1;
+        return b;
+    }
+    // A rented house whose client's open wish is the resource.
+    cBuilding* WishingHouse(int resource)
+    {
+        cBuilding* b = RentedHouse();
+        if (b)
+            b->mClientOwner->mResource = resource;
+        return b;
+    }
+    // A road obstacle struck by lightning, with the camera on it; -1 when none came.
+    int StrikeObstacle()
+    {
+        cMap* map = mGame->mMap;
+        for (int tries = 0; tries < 20; ++tries) {
+            map->StrikeLightning();
+            for (int i = 0; i < ROAD_OBSTACLES_MAX; ++i)
+                if (map->mRoad->GetObstacleSlot(i).mIsActive) {
+                    const sPoint at = map->GetObstaclePoint(i);
+                    map->SetCamera({at.x - 512, at.y - 384});
+                    return i;
+                }
+        }
+        return -1;
+    }
+    sPoint ObstacleScreenPoint(int obstacle) const
+    {
+        const sPoint at = mGame->mMap->GetObstaclePoint(obstacle);
+        const sView& view = mGame->mMap->GetView();
+        return {at.x - view.mCameraX + view.mX, at.y - view.mCameraY + view.mY};
+    }
+    int RemoversTo(int obstacle) const
+    {
+        int n = 0;
+        for (cCar* car : mGame->mMap->mObjects.mCars)
+            if (auto* remover = dynamic_cast<cObstacleRemoverCar*>(car); remover && !car->mRemove)
+                n += remover->mObstacle == obstacle;
+        return n;
+    }
+    // The first lines of the flying texts queued under a key that belongs to no building.
+    std::vector<std::string> KeyTexts(int key) const
+    {
+        std::vector<std::string> out;
+        for (int i = 0; i < MESSAGES_SLOTS_MAX; ++i) {
+            const sBuildingMessages& slot = mGame->mMap->mMessages.GetSlot(i);
+            if (slot.mKey.mBuilding || slot.mKey.mKey != key)
+                continue;
+            for (int k = 0; k < slot.mEffects.Size(); ++k)
+                if (auto* fx = dynamic_cast<const cFxFlyingCost*>(slot.mEffects.At(size_t(k))))
+                    out.push_back(Narrow(fx->mText1));
+        }
+        return out;
+    }
 
-// One row per order: the building it is given on, how the player gives it, and what follows.
-TEST_F(Orders, EachOrderAsksTakesTellsShowsAndPlays)
-{
-    constexpr int kNone = -1;
-    constexpr int kDemolishCar = -2; // the map's demolish car, not a service request
-    struct sCase {
+    static constexpr int NONE = -1;
+    static constexpr int DEMOLISH_CAR = -2; // the map's demolish car, not a service request
+    // One order: the building it is given on, how the player gives it, and what follows.
+    struct sOrderCase {
         const char* mName;
         std::function<cBuilding*(Orders&)> mBuilding;
         std::function<void(Orders&, cBuilding*)> mGive;
-        int mSlot;    // of the service car, kNone without one
+        int mSlot;    // of the service car, NONE without one
         int mAction;  // its work action
-        int mService; // queued at the building for the car, kNone for none
+        int mService; // queued at the building for the car, NONE for none
         std::function<int(cBuilding*)> mMoney;
-        int mEvent; // map event the level posts, kNone for none
-        int mMessage;
+        int mEvent;   // map event the level posts, NONE for none
+        int mMessage; // NONE for none
         const char* mSound;
+        bool mPreview = false; // the HUD previewed the change while the tool pointed at the building
+        int mMen = NONE;       // men the car carries, one per provider of the services it takes
+    };
+
+    // Each row on a building of its own, given with plenty of money and free cars.
+    void CheckOrders(const std::vector<sOrderCase>& cases)
+    {
+        for (const sOrderCase& c : cases) {
+            cBuilding* b = c.mBuilding(*this);
+            ASSERT_NE(b, nullptr) << c.mName;
+            mGame->mPlayer->SetMoney(ORDERS_MONEY);
+            for (int slot = 0; slot < PROVIDER_SLOTS_MAX; ++slot)
+                mGame->mMap->SetProviderCarsMax(slot, 10);
+            const int money = c.mMoney(b);
+            const size_t textsBefore = Texts(b).size();
+            cEventRecorder events;
+            mGame->Attach(&events);
+            cSoundRecorder sounds;
+            c.mGive(*this, b);
+            mGame->Detach(&events);
+
+            EXPECT_EQ(Money(), ORDERS_MONEY - money) << c.mName;
+            cServiceCar* car = CarAt(b);
+            if (c.mSlot == DEMOLISH_CAR) {
+                EXPECT_NE(dynamic_cast<cDemolishCar*>(car), nullptr) << c.mName;
+            } else if (c.mSlot == NONE) {
+                EXPECT_EQ(car, nullptr) << c.mName;
+            } else if (cServiceCar* service = car) {
+                EXPECT_EQ(service->mProvider, c.mSlot) << c.mName;
+                EXPECT_EQ(service->mAction, c.mAction) << c.mName;
+                if (c.mMen != NONE) {
+                    EXPECT_EQ(service->mMenQueued + service->mMenLaunched, c.mMen) << c.mName;
+                }
+            } else {
+                ADD_FAILURE() << c.mName << ": no service car";
+            }
+            if (c.mService != NONE) {
+                ASSERT_GE(b->mUpgradeServicesAmount, 1) << c.mName;
+                EXPECT_EQ(b->mUpgradeServicesQueue[0], c.mService) << c.mName;
+            }
+            const std::vector<int> posted = events.Kinds(sRecordedEvent::MAP);
+            const bool eventSeen = std::find(posted.begin(), posted.end(), c.mEvent) != posted.end();
+            EXPECT_TRUE(c.mEvent == NONE || eventSeen) << c.mName;
+            const std::vector<std::string> texts = Texts(b);
+            if (c.mMessage != NONE) {
+                EXPECT_NE(std::find(texts.begin(), texts.end(), Text(c.mMessage)), texts.end()) << c.mName;
+            } else {
+                EXPECT_EQ(texts.size(), textsBefore) << c.mName;
+            }
+            EXPECT_EQ(sounds.Count(c.mSound), 1u) << c.mName;
+            // The HUD's preview of the change, when the tool showed one, is withdrawn with the order.
+            int previews = 0;
+            for (int resource = 0; resource < RESOURCE_MAX; ++resource) {
+                int last = NONE;
+                for (const sRecordedEvent& e : events.Events())
+                    if (e.mClass == sRecordedEvent::INTERFACE && e.mParam == resource &&
+                        (e.mKind == IE_RESOURCE_PREVIEW || e.mKind == IE_RESOURCE_PREVIEW_CLEAR)) {
+                        previews += e.mKind == IE_RESOURCE_PREVIEW;
+                        last = e.mKind;
+                    }
+                EXPECT_NE(last, int(IE_RESOURCE_PREVIEW)) << c.mName << " resource " << resource;
+            }
+            EXPECT_EQ(previews > 0, c.mPreview) << c.mName;
+            EXPECT_EQ(mGame->mDrag.mDragType, sCursorDrag::DRAG_NONE) << c.mName;
+        }
+    }
+};
+
+// The provider slot of a power or water upgrade's car, by the provider of the service: upgrades,
+// power, water, builder and repair (4, 5, 6, 8, 9) go from slot 0, rent collection (10) from
+// slot 2, no service from slot 3, every other provider from slot 1.
+TEST_F(Orders, APowerOrWaterUpgradesSlotFollowsItsProvider)
+{
+    struct sCase {
+        int mService;
+        int mProvider; // of the shipped service table
+        int mSlot;
     } cases[] = {
+        {0, 0, 3},   {1, 1, 1},   {5, 2, 1},   {9, 3, 1},   {10, 4, 0},  {12, 4, 0},
+        {13, 5, 0},  {15, 5, 0},  {16, 6, 0},  {18, 6, 0},  {19, 7, 1},  {20, 8, 0},
+        {21, 9, 0},  {22, 10, 2},
+    };
+    for (const sCase& c : cases) {
+        EXPECT_EQ(GetServiceManager().GetServiceProvider(c.mService), c.mProvider) << c.mService;
+        EXPECT_EQ(cGame::GetResourceUpgradeSlot(c.mService), c.mSlot) << c.mService;
+    }
+}
+
+// One row per order given with a tool or a dragged house.
+TEST_F(Orders, EachOrderAsksTakesTellsShowsAndPlays)
+{
+    CheckOrders({
         {"build", [](Orders& t) { return t.OwnPlot(); },
          [](Orders& t, cBuilding* b) {
              t.DragHouse(ORDERS_HOUSE);
              t.ReleaseOver(b);
          },
-         0, WORK_ACTION_BUILD, kNone, [](cBuilding*) { return getBuildingCost(ORDERS_HOUSE); },
+         0, WORK_ACTION_BUILD, NONE, [](cBuilding*) { return getBuildingCost(ORDERS_HOUSE); },
          MAP_EVENT_BUILDING_PLAN_BUILD, FLYING_START_BUILD, "object_set"},
         {"repair",
          [](Orders& t) {
@@ -89,7 +245,7 @@ TEST_F(Orders, EachOrderAsksTakesTellsShowsAndPlays)
              t.TakeTool(IE_REPAIR_START);
              t.ReleaseOver(b);
          },
-         0, WORK_ACTION_REPAIR, kNone, [](cBuilding*) { return 0; }, kNone, FLYING_REPAIR, "task_activated"},
+         0, WORK_ACTION_REPAIR, NONE, [](cBuilding*) { return 0; }, NONE, FLYING_REPAIR, "task_activated"},
         {"upgrade asked for",
          [](Orders& t) {
              cBuilding* b = t.RentedHouse();
@@ -100,34 +256,51 @@ TEST_F(Orders, EachOrderAsksTakesTellsShowsAndPlays)
              t.TakeTool(IE_UPGRADE_START);
              t.ReleaseOver(b);
          },
-         0, WORK_ACTION_UPGRADE, 10, [](cBuilding* b) { return Cost(b, 10); }, kNone, FLYING_START_UPGRADE,
+         0, WORK_ACTION_UPGRADE, 10, [](cBuilding* b) { return Cost(b, 10); }, NONE, FLYING_START_UPGRADE,
          "task_activated"},
-        {"power upgrade asked for",
-         [](Orders& t) {
-             cBuilding* b = t.RentedHouse();
-             b->mClientOwner->mResource = RESOURCE_POWER;
-             return b;
-         },
-         [](Orders& t, cBuilding* b) {
-             t.TakeTool(IE_RESOURCE_TOOL_START, RESOURCE_POWER);
-             t.ReleaseOver(b);
-         },
-         cGame::GetResourceUpgradeSlot(13), GetServiceManager().GetServiceProvider(13), 13,
-         [](cBuilding* b) { return Cost(b, 13); }, kNone, FLYING_START_UPGRADE, "task_activated"},
         {"gift", [](Orders& t) { return t.RentedHouse(); },
          [](Orders& t, cBuilding* b) {
              t.TakeTool(IE_GIFT_START);
              t.ReleaseOver(b);
          },
-         kNone, 0, kNone, [](cBuilding*) { return getMissionGiftCost(0, 0); }, kNone, FLYING_GIFT, "gift"},
+         NONE, 0, NONE, [](cBuilding*) { return getMissionGiftCost(0, 0); }, NONE, FLYING_GIFT, "gift"},
         {"demolish", [](Orders& t) { return t.House(); },
          [](Orders& t, cBuilding* b) {
              t.TakeTool(IE_DEMOLISH_START);
              t.ReleaseOver(b);
          },
-         kDemolishCar, 0, kNone, [](cBuilding*) { return cBuilding::GetDemolishCost(); },
+         DEMOLISH_CAR, 0, NONE, [](cBuilding*) { return cBuilding::GetDemolishCost(); },
          MAP_EVENT_BUILDING_PLAN_DEMOLISH,
          FLYING_CLEAN, "task_activated"},
+    });
+}
+
+// One row per upgrade of a power or water supply or of a unique building, and the services a new
+// client's car carries.
+TEST_F(Orders, EachUpgradeAndServiceOrderAsksTakesTellsShowsAndPlays)
+{
+    CheckOrders({
+        {"power upgrade asked for", [](Orders& t) { return t.WishingHouse(RESOURCE_POWER); },
+         [](Orders& t, cBuilding* b) {
+             t.TakeTool(IE_RESOURCE_TOOL_START, RESOURCE_POWER);
+             t.ReleaseOver(b);
+         },
+         0, WORK_ACTION_POWER_UPGRADE, 13, [](cBuilding* b) { return Cost(b, 13); }, NONE, FLYING_START_UPGRADE,
+         "task_activated", true},
+        {"water upgrade asked for", [](Orders& t) { return t.WishingHouse(RESOURCE_WATER); },
+         [](Orders& t, cBuilding* b) {
+             t.TakeTool(IE_RESOURCE_TOOL_START, RESOURCE_WATER);
+             t.ReleaseOver(b);
+         },
+         0, WORK_ACTION_WATER_UPGRADE, 16, [](cBuilding* b) { return Cost(b, 16); }, NONE, FLYING_START_UPGRADE,
+         "task_activated", true},
+        {"service upgrade of a unique building", [](Orders& t) { return t.Unique(); },
+         [](Orders& t, cBuilding* b) {
+             t.TakeTool(IE_SERVICE_UPGRADE_START);
+             t.ReleaseOver(b);
+         },
+         0, WORK_ACTION_UPGRADE, 10, [](cBuilding* b) { return Cost(b, 10); }, NONE, FLYING_START_UPGRADE,
+         "task_activated", true},
         {"power building upgrade from the HUD", [](Orders& t) { return t.PowerBuilding(); },
          [](Orders& t, cBuilding*) {
              cInterfaceEvent order(IE_RESOURCE_UPGRADE_ORDER);
@@ -136,45 +309,73 @@ TEST_F(Orders, EachOrderAsksTakesTellsShowsAndPlays)
              t.PostInterfaceEvent(order);
          },
          0, WORK_ACTION_UPGRADE, 10, [](cBuilding* b) { return getBuildingResource(b->mType, 1, RESOURCE_POWER); },
-         kNone, FLYING_START_RESOURCE_BUILDING_UPGRADE, "task_activated"},
+         NONE, FLYING_START_RESOURCE_BUILDING_UPGRADE, "task_activated"},
+        {"a new client's services",
+         [](Orders& t) {
+             cBuilding* b = t.House();
+             // Placed in the pop-up: a delivery and a comfort service.
+             b->AddUpgradeService(1);
+             b->AddUpgradeService(4);
+             return b;
+         },
+         [](Orders& t, cBuilding* b) {
+             t.ScrollToView(b);
+             t.mGame->mClients->CreateClient(0, b)->OnRent(b);
+         },
+         1, WORK_ACTION_SERVICES, 1, [](cBuilding*) { return 0; }, NONE, NONE, "task_activated", false, 2},
+    });
+}
+
+// The demolish tool over a road obstacle: its sign says whether a remover can still go; a
+// release sends one to a free obstacle, and over one whose remover is on its way only says so,
+// under the obstacles' own key. Either way the tool goes with its sound; nothing is paid.
+TEST_F(Orders, TheDemolishToolSendsOneRemoverToARoadObstacle)
+{
+    const int obstacle = StrikeObstacle();
+    ASSERT_GE(obstacle, 0) << "the level has no obstacle slot";
+    struct sCase {
+        const char* mName;
+        bool mAllowed; // the hover's sign
+        int mRemovers; // on their way after the release
+        size_t mTexts; // "#FLYING_CANT_DEMOLISH" under the obstacles' key
+        size_t mTaskSounds;
+    } cases[] = {
+        {"a free obstacle", true, 1, 0, 1},
+        {"its remover on the way", false, 1, 1, 0},
     };
     for (const sCase& c : cases) {
-        cBuilding* b = c.mBuilding(*this);
-        ASSERT_NE(b, nullptr) << c.mName;
-        mGame->mPlayer->SetMoney(ORDERS_MONEY);
-        for (int slot = 0; slot < PROVIDER_SLOTS_MAX; ++slot)
-            mGame->mMap->SetProviderCarsMax(slot, 10);
-        const int money = c.mMoney(b);
-        cEventRecorder events;
-        mGame->Attach(&events);
-        cSoundRecorder sounds;
-        c.mGive(*this, b);
-        mGame->Detach(&events);
+        const sPoint at = ObstacleScreenPoint(obstacle);
+        SetGameCursorPos(uiPackPoint(at.x, at.y));
+        TakeTool(IE_DEMOLISH_START);
+        ASSERT_EQ(mGame->mDrag.mDragType, sCursorDrag::DRAG_DEMOLISH) << c.mName;
+        mGame->OnMouseMove(0, uiPackPoint(at.x, at.y));
+        EXPECT_TRUE(mGame->mMap->mUseObstacleCursor) << c.mName;
+        EXPECT_EQ(mGame->mMap->mIsObstacleMode, c.mAllowed) << c.mName;
+        EXPECT_EQ(mGame->mMap->mRoadObstacles[size_t(obstacle)].mIsHighlighted, c.mAllowed) << c.mName;
+        EXPECT_EQ(mGame->mToolTarget, nullptr) << c.mName;
 
-        EXPECT_EQ(Money(), ORDERS_MONEY - money) << c.mName;
-        cServiceCar* car = CarAt(b);
-        if (c.mSlot == kDemolishCar) {
-            EXPECT_NE(dynamic_cast<cDemolishCar*>(car), nullptr) << c.mName;
-        } else if (c.mSlot == kNone) {
-            EXPECT_EQ(car, nullptr) << c.mName;
-        } else if (cServiceCar* service = car) {
-            EXPECT_EQ(service->mProvider, c.mSlot) << c.mName;
-            EXPECT_EQ(service->mAction, c.mAction) << c.mName;
-        } else {
-            ADD_FAILURE() << c.mName << ": no service car";
-        }
-        if (c.mService != kNone) {
-            ASSERT_GE(b->mUpgradeServicesAmount, 1) << c.mName;
-            EXPECT_EQ(b->mUpgradeServicesQueue[0], c.mService) << c.mName;
-        }
-        const std::vector<int> posted = events.Kinds(sRecordedEvent::MAP);
-        const bool eventSeen = std::find(posted.begin(), posted.end(), c.mEvent) != posted.end();
-        EXPECT_TRUE(c.mEvent == kNone || eventSeen) << c.mName;
-        const std::vector<std::string> texts = Texts(b);
-        EXPECT_NE(std::find(texts.begin(), texts.end(), Text(c.mMessage)), texts.end()) << c.mName;
-        EXPECT_EQ(sounds.Count(c.mSound), 1u) << c.mName;
+        const int money = Money();
+        cSoundRecorder sounds;
+        KeyUp(UI_KEY_LBUTTON, at.x, at.y);
+        EXPECT_EQ(RemoversTo(obstacle), c.mRemovers) << c.mName;
+        EXPECT_EQ(mGame->mMap->mRoadObstacles[size_t(obstacle)].mState, OBSTACLE_STATE_REMOVER_COMING) << c.mName;
+        const std::vector<std::string> texts = KeyTexts(FLYING_OBSTACLE_KEY);
+        EXPECT_EQ(texts.size(), c.mTexts) << c.mName;
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), Text(FLYING_CANT_DEMOLISH)), std::ptrdiff_t(c.mTexts))
+            << c.mName;
+        EXPECT_EQ(sounds.Count("task_activated"), c.mTaskSounds) << c.mName;
+        EXPECT_EQ(sounds.Count("object_cancel"), 1u) << c.mName;
+        EXPECT_EQ(Money(), money) << c.mName;
         EXPECT_EQ(mGame->mDrag.mDragType, sCursorDrag::DRAG_NONE) << c.mName;
+        EXPECT_FALSE(mGame->mMap->mUseObstacleCursor) << c.mName;
     }
+    // Without the demolish tool the map's obstacle button orders nothing.
+    cMapEvent button(MAP_EVENT_OBSTACLE_BUTTON);
+    button.mArg = obstacle;
+    mGame->mMap->mRoadObstacles[size_t(obstacle)].mState = OBSTACLE_STATE_LYING;
+    PostMapEvent(button);
+    EXPECT_EQ(RemoversTo(obstacle), 1);
+    EXPECT_EQ(KeyTexts(FLYING_OBSTACLE_KEY).size(), 1u);
 }
 
 // The developer flags start the build and the repair at once, without a car.

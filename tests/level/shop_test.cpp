@@ -240,7 +240,7 @@ TEST_F(Shop, OwningTheCapLocksTheItemOnEveryPage)
     EXPECT_GE(pages, 1);
     Select(1);
     ASSERT_TRUE(PickItem(*mShop, item->mService, item->mFurniture));
-    EXPECT_LE(mShop->mItemAmount, 0);
+    EXPECT_EQ(mShop->mItemAmount, 0);
     EXPECT_EQ(BuyItem("Buy")->mState, UI_STATE_IGNORE);
 }
 
