@@ -160,6 +160,14 @@ bool cMapTargets::AreUpgradeGoalsMet() const
     return allReached(mRequiredUpgrades, mReachedUpgrades, TARGET_HOUSE_TYPES_MAX);
 }
 
+bool cMapTargets::HasHouseUpgradeGoal() const
+{
+    for (int i = 0; i < TARGET_HOUSE_TYPES_MAX; ++i)
+        if (mRequiredUpgrades[i] > 0)
+            return true;
+    return false;
+}
+
 void cMapTargets::Recompute()
 {
     mHasBuildingsGoal = anyAbove0(mRequiredBuildings);

@@ -41,6 +41,7 @@ public:
     bool AreAllGoalsMet() const;
     // Upgrade goals of the houses (types 1..8) only.
     bool AreUpgradeGoalsMet() const;
+    bool HasHouseUpgradeGoal() const;
 
     bool mIsBuildingsMet = false;
     bool mIsUpgradesMet = false;

@@ -215,7 +215,9 @@ void cTutorial::OnAdvancedUpgrade(int resource)
 
 void cTutorial::OnClientEvent(const cMapTargets* targets, cBuilding* building, const sPoint&)
 {
-    if (targets && targets->AreUpgradeGoalsMet()) {
+    // With no house upgrade goal the goals count as met: the step that praises one waits for a level
+    // that has one, or it would take the place of the asked upgrade's lesson.
+    if (targets && targets->HasHouseUpgradeGoal() && targets->AreUpgradeGoalsMet()) {
         if (IsOn() && !GetShownFlag(78))
             ShowStep(78);
     } else if (IsOn() && !GetShownFlag(47) && mLevel == 2 && mMission == 1 && building && building == mTarget) {

@@ -43,15 +43,10 @@ struct sChain {
     std::vector<int> mSeen = {};
 };
 
-// The asked upgrade's client event comes before its step: on a level without house upgrade goals
-// it shows the upgrade goal's step 78 first, and step 38 is then refused. The player here has
-// seen 78 already.
-constexpr int kUpgradeGoalStep = 78;
-
 const sChain kChains[] = {
     {"littered plots", 1, 0, BOUGHT_PLOTS, {30, 31, 32}},
     {"a power building breaks", 1, 2, BROKEN_QUEUE, {72, 33, 35, 36}},
-    {"an asked upgrade", 2, 0, ARRIVED_HOUSE, {38, 40, 41}, {kUpgradeGoalStep}},
+    {"an asked upgrade", 2, 0, ARRIVED_HOUSE, {38, 40, 41}},
     {"gift, then a client leaves", 2, 1, CALM_HOUSES, {42, 45, 46, 48, 77}},
     {"the shop", 2, 2, SHOP, {49, 50, 51, 52, 53, 54, 55, 56, 57, 58}},
     {"the garage's upgrade", 3, 0, GARAGE, {59, 61, 62, 63, 64}},

@@ -587,6 +587,13 @@ TEST_F(Tutorial, HookTable)
     garage.mType = 11;
     static cBuilding shop;
     shop.mType = 9;
+    // Targets without goals, with a house's upgrade goal met, and with it open.
+    cMapTargets noGoals;
+    noGoals.Clear();
+    cMapTargets houseMet = noGoals;
+    houseMet.SetUpgradeGoal(1, 1, 2);
+    cMapTargets houseOpen = houseMet;
+    houseMet.OnUpgrade(1, 2, true);
     const tTabs kNoTabs{0, 0, 0};
     const tTools kNoTools{0, 0, 0, 0, 0, 0, 0};
     const tGroups kNoGroups{0, 0};
@@ -690,6 +697,13 @@ TEST_F(Tutorial, HookTable)
         {"button B at 65 other", 4, 2, 65, {}, [&](cTutorial& t) { t.OnBuildingButtonB(other); }, 65},
         {"client event at target", 2, 1, 81, {}, [&](cTutorial& t) { t.OnClientEvent(nullptr, target, {}); }, 47},
         {"client event elsewhere", 2, 1, 81, {}, [&](cTutorial& t) { t.OnClientEvent(nullptr, other, {}); }, 81},
+        {"house goal met", 2, 0, 81, {}, [&](cTutorial& t) { t.OnClientEvent(&houseMet, other, {}); }, 78},
+        {"house goal met after 78", 2, 0, 81, {78}, [&](cTutorial& t) { t.OnClientEvent(&houseMet, other, {}); },
+         81},
+        {"house goal open", 2, 0, 81, {}, [&](cTutorial& t) { t.OnClientEvent(&houseOpen, other, {}); }, 81},
+        {"no house goal", 2, 0, 81, {}, [&](cTutorial& t) { t.OnClientEvent(&noGoals, other, {}); }, 81},
+        {"no house goal at target", 2, 1, 81, {}, [&](cTutorial& t) { t.OnClientEvent(&noGoals, target, {}); },
+         47},
         {"shop built 2-2", 2, 2, 81, {}, [&](cTutorial& t) { t.OnUniqueBuilding(&shop, {40, 50}); }, 49},
         {"upgrade info at 62", 3, 0, 62, {}, [&](cTutorial& t) { t.OnUpgradeInfo(target); }, 63},
         {"upgrade info at 62 other", 3, 0, 62, {}, [&](cTutorial& t) { t.OnUpgradeInfo(other); }, 62},
