@@ -264,6 +264,35 @@ TEST_F(LevelScenario, TutorialWalk)
     EXPECT_CHAIN_DONE(75, 80, 29, kTimeBarStep);
     EXPECT_EQ(State(), LEVEL_STATE_PLAYING);
 
+    // With the resource panel free again, the power station's upgrade brings 25 to 27, which
+    // keep the power locked and ask for the water tower; its upgrade brings 28. The rents pay
+    // for them.
+    const auto upgrade = [&](int resource) {
+        const int cost = GetResourcesManager().GetResource(17 + resource, 1, resource);
+        StepClickingTimeBar([&] {
+            if (cBuilding* b = Find([](const cBuilding* x) { return x->mIsRentReady && x->mClientOwner; }))
+                ClickBuilding(b);
+            return Money() >= cost;
+        }, 8000);
+        HudClick(resourceButtonName(resource, 1));
+    };
+    upgrade(0);
+    StepClickingTimeBar([&] { return Shown() == 25; }, 4000);
+    ASSERT_EQ(Shown(), 25);
+    ClickScreen();
+    ASSERT_EQ(Shown(), 26);
+    ClickScreen();
+    ASSERT_EQ(Shown(), 27);
+    EXPECT_EQ(GroupLocks(), (std::array<int, 2>{1, 0}));
+    // The map stands still while a step shows: the water's money comes after a click hides it.
+    ClickScreen();
+    ASSERT_EQ(Shown(), TUTORIAL_NO_STEP);
+    upgrade(1);
+    StepClickingTimeBar([&] { return Shown() == 28; }, 4000);
+    ASSERT_EQ(Shown(), 28);
+    ClickScreen();
+    EXPECT_CHAIN_DONE(25, 26, 27, 28);
+
     Restart(0, 2);
     EXPECT_EQ(FirstStepWithin(200), TUTORIAL_NO_STEP) << "mission 2 again";
     Restart(0, 1);
