@@ -264,6 +264,8 @@ TEST_F(LevelScenario, TutorialWalk)
     EXPECT_CHAIN_DONE(75, 80, 29, kTimeBarStep);
     EXPECT_EQ(State(), LEVEL_STATE_PLAYING);
 
+    EXPECT_EQ(mReports.Exprs(), std::vector<std::string>{}) << "the lessons so far";
+
     // With the resource panel free again, the power station's upgrade brings 25 to 27, which
     // keep the power locked and ask for the water tower; its upgrade brings 28. The rents pay
     // for them.
@@ -292,6 +294,12 @@ TEST_F(LevelScenario, TutorialWalk)
     ASSERT_EQ(Shown(), 28);
     ClickScreen();
     EXPECT_CHAIN_DONE(25, 26, 27, 28);
+    // The map's own power station and water tower are no monitored resources: the builder cars
+    // say so at their gates.
+    const std::string unmonitored = "!\"CAN'T FIND RESOURCE\"";
+    EXPECT_GT(mReports.Count(unmonitored), 0u);
+    EXPECT_EQ(mReports.Count(unmonitored), mReports.Reports().size());
+    mReports.Clear();
 
     Restart(0, 2);
     EXPECT_EQ(FirstStepWithin(200), TUTORIAL_NO_STEP) << "mission 2 again";
