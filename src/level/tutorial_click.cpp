@@ -30,8 +30,8 @@ struct sClickRow {
 
 constexpr sClickRow kClickRows[] = {
     {4, 5, true},      {5, kHide, true},   {6, 71, true},     {15, 16, false},   {16, 17, false},
-    {20, 21, false},   {21, kHide, false}, {22, 23, false},   {23, 73, true},    {25, 26, false},
-    {26, 27, true},    {28, kHide, false}, {29, kHide, false}, {30, 31, true},   {33, kHide, true},
+    {19, kHide, false}, {20, 21, false},   {21, kHide, false}, {22, 23, false},   {23, 73, true},    {25, 26, false},
+    {26, 27, true},    {27, kHide, false}, {28, kHide, false}, {29, kHide, false}, {30, 31, true},   {33, kHide, true},
     {37, kHide, true}, {38, kHide, true},  {39, 40, false},   {42, kStay, false}, {43, 44, false},
     {46, kHide, true}, {47, kHide, true},  {48, kHide, false}, {50, 51, true},   {51, kHide, true},
     {52, 53, true},    {53, 54, true},     {54, 55, true},    {56, 57, true},    {57, 58, true},
@@ -112,12 +112,16 @@ bool cTutorial::OnStepClick()
         shown = ShowNext(row->mNext);
         break;
     }
-    // What the next step brings.
-    if (step == 20 && shown) {
+    // What the next step brings. Steps 5 and 21 end the first level's lessons: the HUD they
+    // locked is the player's again.
+    if (step == 5) {
+        SetGroupLocks(false, false);
+    } else if (step == 20 && shown) {
         gb_HoldPanelIcons = true;
     } else if (step == 21) {
         gb_HoldPanelIcons = false;
         UIBuildingButton::ResetIconPulse();
+        ClearAllLocks();
     } else if (step == 23) {
         SetGroupLock(0, false);
     } else if (step == 26) {

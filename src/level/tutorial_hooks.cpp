@@ -107,8 +107,11 @@ void cTutorial::OnBuildingsBuilt(int count)
 {
     if (mLevel == 0 && mMission == 0 && count == 1)
         ShowStep(4);
-    else if (mLevel == 0 && mMission == 1 && count == 1)
+    else if (mLevel == 0 && mMission == 1 && count == 1) {
+        // The house lesson is over: neither the tabs nor the resource panel stay locked.
         SetTabLocks(false, false, false);
+        SetGroupLocks(false, false);
+    }
 }
 
 void cTutorial::OnClientCarArrive(int count)
@@ -190,9 +193,13 @@ void cTutorial::OnTimeBar()
         ShowStep(37);
 }
 
+// Step 19 asks for the first rent, which comes only with the map running: a click hides it, and
+// the first payment after it still brings step 20.
 void cTutorial::OnTakePayment()
 {
-    if (!(mStepShown && mStep == 19) || !ShowNext(20))
+    const bool lesson = mLevel == 0 && mMission == 2 && GetShownFlag(19) && !GetShownFlag(20);
+    const bool asked = mStepShown ? mStep == 19 : lesson;
+    if (!asked || !ShowNext(20))
         return;
     SetTabLocks(true, false, true);
     SwitchTab(TAB_HOUSES);

@@ -12,6 +12,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -243,6 +244,37 @@ DATA_RULE("tutorial: a step at its own place lies inside the screen") {
 
 namespace {
 
+constexpr const char* kLessonStock = "data/servicesAmount_arcade.csv";
+
+// The row's first level amount of the stock table; 0 when the row is missing.
+int firstLevelAmount(const std::string& text, const std::string& item)
+{
+    std::stringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const std::vector<std::string> cells = tableCells(line);
+        if (cells.size() > 1 && cells[0] == item)
+            return std::atoi(cells[1].c_str());
+    }
+    return 0;
+}
+
+} // namespace
+
+// The pop-up lesson of the first level's third mission asks for a wardrobe, then a sofa or a
+// stove, and its Exit is refused until the house is rented: the level's stock must hold them.
+DATA_RULE("tutorial: the first level's stock holds the pieces of its pop-up lesson") {
+    const std::string text = dc.Read(kLessonStock);
+    if (firstLevelAmount(text, "WARDROBE") <= 0)
+        dc.Problem(kLessonStock, "the first level gives no WARDROBE, which the pop-up lesson asks for");
+    if (firstLevelAmount(text, "SOFA") <= 0 && firstLevelAmount(text, "STOVE") <= 0)
+        dc.Problem(kLessonStock, "the first level gives neither SOFA nor STOVE, which the pop-up lesson asks for");
+}
+
+namespace {
+
 // The rules above over a copy of the shipped tutorial, its texts, fonts and art, with one fault.
 struct sTutorialFault {
     const char* mName;
@@ -272,6 +304,7 @@ const sTutorialFault kFaults[] = {
      "[tutorial1] child1 names no section: NoSuchChild"},
     {"frame piece key missing", "data/tutorial.ini", "rightDown=", "rightdown2=", "[frame] has no rightDown"},
     {"arrow sprite missing", nullptr, "data/tutorial/arrow.tga", nullptr, "[arrow] sprite: missing file"},
+    {"lesson piece not given", kLessonStock, "WARDROBE;2;", "WARDROBE;0;", "gives no WARDROBE"},
 };
 
 void PrintTo(const sTutorialFault& f, std::ostream* os) { *os << f.mName; }
@@ -280,7 +313,8 @@ std::string copyTutorialSet()
 {
     namespace fs = std::filesystem;
     const std::string root = copyShippedDataFiles("tutorial_rules", [](const fs::path& p) {
-        return p.filename() == "tutorial.ini" || p.filename() == "translation.ini";
+        return p.filename() == "tutorial.ini" || p.filename() == "translation.ini" ||
+               p.filename() == "servicesAmount_arcade.csv";
     });
     for (const char* dir : {"data/font", "data/tutorial"})
         fs::copy(std::string(QUARTER_BUILD_DIR) + "/" + dir, root + "/" + dir, fs::copy_options::recursive);
@@ -292,7 +326,7 @@ std::vector<std::string> tutorialProblems(const std::string& root)
     cDataCheck dc(root, "");
     std::vector<std::string> found;
     for (const std::string& p : dc.Run())
-        if (p.find(kFile) != std::string::npos)
+        if (p.find(kFile) != std::string::npos || p.find(kLessonStock) != std::string::npos)
             found.push_back(p);
     return found;
 }

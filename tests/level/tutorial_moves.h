@@ -108,6 +108,29 @@ protected:
         ASSERT_TRUE(Start(level, mission, 1));
         SetGameCursorPos(uiPackPoint(512, 384));
     }
+    // The level window closes as a won mission's does, leaving its buildings to the next mission,
+    // and the same player starts that mission.
+    void GoOnWithBuildings(int level, int mission)
+    {
+        mGame->SaveBuildings(mGame->mMission);
+        CloseAllMenus();
+        uiFlushDeleted();
+        mGame = nullptr;
+        ASSERT_TRUE(Start(level, mission, 1));
+        SetGameCursorPos(uiPackPoint(512, 384));
+    }
+    // Steps until done() holds, as RunUntil; the time bar's step, which shows at the first free
+    // moment past its mark and hides at any click, is clicked away.
+    int StepClickingTimeBar(const std::function<bool()>& done, int limit)
+    {
+        return RunUntil([&] {
+            if (Shown() == kTimeBarStep)
+                EXPECT_TRUE(ClickAnywhere()) << "the time bar's step takes its click";
+            return done();
+        }, limit);
+    }
+    static constexpr int kTimeBarStep = 37;
+
     // A click on the HUD's child of that name, as the child reports it.
     void HudClick(const char* name)
     {

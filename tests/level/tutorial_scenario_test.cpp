@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "gui/hud/buildingbutton.h"
 #include "level/popup_moves.h"
 
 namespace {
@@ -79,22 +80,23 @@ TEST_F(LevelScenario, TutorialTipsOffPlaysAsBefore)
 
 namespace {
 
-// Every step of a chain has shown, none shows now and no tab or tool is locked. The resource
-// panel's two group locks are the chain's to give: the first missions keep them.
-#define EXPECT_CHAIN_DONE(groups, ...)                                                                         \
+// Every step of a chain has shown, none shows now and no tab, tool or group of the resource
+// panel is locked.
+#define EXPECT_CHAIN_DONE(...)                                                                                 \
     do {                                                                                                       \
         for (int step : {__VA_ARGS__})                                                                         \
             EXPECT_TRUE(ShownFlag(step)) << "step " << step;                                                   \
         EXPECT_EQ(Shown(), TUTORIAL_NO_STEP);                                                                  \
         EXPECT_EQ(TabLocks(), (std::array<int, 3>{0, 0, 0}));                                                  \
         EXPECT_EQ(ToolLocks(), (std::array<int, 7>{}));                                                        \
-        EXPECT_EQ(GroupLocks(), (groups));                                                                     \
+        EXPECT_EQ(GroupLocks(), (std::array<int, 2>{0, 0}));                                                   \
     } while (0)
 
 } // namespace
 
 // A new player in arcade with tips on walks the first level's lessons with the clicks and moves
-// each step waits for; started again, a mission shows none of its steps.
+// each step waits for, going on from mission 1 to mission 2 with the house it built; started
+// again, a mission shows none of its steps.
 TEST_F(LevelScenario, TutorialWalk)
 {
     NewPlayer(u"Tester", true, GAME_MODE_ARCADE);
@@ -137,8 +139,9 @@ TEST_F(LevelScenario, TutorialWalk)
     WaitForStep(4, 2000);
     ClickScreen();
     ASSERT_EQ(Shown(), 5);
+    EXPECT_EQ(GroupLocks(), (std::array<int, 2>{1, 1})) << "until the lesson's last click";
     ClickScreen();
-    EXPECT_CHAIN_DONE((std::array<int, 2>{1, 1}), 70, 0, 1, 2, 3, 4, 5);
+    EXPECT_CHAIN_DONE(70, 0, 1, 2, 3, 4, 5);
 
     Restart(0, 0);
     EXPECT_EQ(FirstStepWithin(120), TUTORIAL_NO_STEP) << "mission 0 again";
@@ -165,32 +168,18 @@ TEST_F(LevelScenario, TutorialWalk)
     ASSERT_EQ(Shown(), 10);
     ReleaseOver(lot);
     EXPECT_EQ(Shown(), TUTORIAL_NO_STEP);
+    EXPECT_EQ(GroupLocks(), (std::array<int, 2>{1, 1})) << "until the house stands";
     RunUntil([&] { return mGame->mBuiltTotal == 1; }, 2000);
-    EXPECT_CHAIN_DONE((std::array<int, 2>{1, 1}), 6, 71, 7, 8, 9, 10);
-    Restart(0, 1);
-    EXPECT_EQ(FirstStepWithin(120), TUTORIAL_NO_STEP) << "mission 1 again";
-}
+    EXPECT_CHAIN_DONE(6, 71, 7, 8, 9, 10);
 
-// Level 0 mission 2, the pop-up lesson, on a house that stands from the missions before.
-TEST_F(LevelScenario, TutorialWalkPopUp)
-{
-    NewPlayer(u"Tester", true, GAME_MODE_ARCADE);
-    for (int step : {70, 0, 1, 2, 3, 4, 5, 6, 71, 7, 8, 9, 10})
-        gb_CurPlayerProfile.SetTip(step, true);
-    ASSERT_TRUE(Start(0, 2, 1));
-    SetGameCursorPos(uiPackPoint(512, 384));
+    // Mission 2, the pop-up lesson, on the house of mission 1 as its won end leaves it, with the
+    // stock and money the mission gives.
+    GoOnWithBuildings(0, 2);
+    cBuilding* house = Find([](const cBuilding* b) { return b->mType == 1 && b->mOwner; });
+    ASSERT_NE(house, nullptr) << "the house of mission 1";
     cPopUpMoves popup(mGame, [&](int n) { Step(n); });
-    cBuilding* house = RevealPlot(getBuildingGroundType(1));
-    ASSERT_NE(house, nullptr);
-    house->SetOwner(mGame->mPlayer);
-    FinishBuilding(house, 1);
-    // As a house carried over from mission 1: none was built in this one.
-    mGame->mBuiltTotal = 0;
-    house->ShowKey(true);
-    // The stock the missions before leave for the lesson's pieces.
-    for (int piece : {7, 1, 11})
-        gb_CurPlayerProfile.GetPlayerServices().SetFurniture(piece, 3);
     WaitForStep(11, 200);
+    EXPECT_TRUE(house->mIsKeyShown);
     EXPECT_EQ(GroupLocks(), (std::array<int, 2>{1, 1}));
     popup.ClickKeySign(house);
     EXPECT_EQ(Shown(), TUTORIAL_NO_STEP);
@@ -198,8 +187,8 @@ TEST_F(LevelScenario, TutorialWalkPopUp)
     ASSERT_EQ(Shown(), 69);
     ClickScreen();
     ASSERT_EQ(Shown(), 12);
-    EXPECT_FALSE(popup.Pick(0, 8)) << "not the piece asked for";
-    ASSERT_TRUE(popup.Pick(0, 7));
+    EXPECT_FALSE(popup.Pick(0, 1)) << "not the piece asked for";
+    ASSERT_TRUE(popup.Pick(0, 7)) << "the mission's stock has the piece step 12 asks for";
     ASSERT_EQ(Shown(), 13);
     popup.Cancel();
     EXPECT_TRUE(popup.PopUp().mDragFurniture == 7) << "the drag cannot be dropped at 13";
@@ -208,14 +197,13 @@ TEST_F(LevelScenario, TutorialWalkPopUp)
     popup.MoveTo(*spot);
     popup.Release(*spot);
     ASSERT_EQ(Shown(), 15);
+    // The drain's first placement arms the delay, which holds clicks.
     RunUntil([&] { return !TheTutorial().IsDelayRunning(); }, 100);
     ClickScreen();
     ASSERT_EQ(Shown(), 16);
     ClickScreen();
     ASSERT_EQ(Shown(), 17);
-    const UIServiceButton* chair = popup.Button(0, 1);
-    const int second = chair && chair->mCount > 0 ? 1 : 11;
-    ASSERT_TRUE(popup.Place(0, second));
+    ASSERT_TRUE(popup.Place(0, 1));
     // The hearts bar filled with that piece: step 17 gave way to 74 at once.
     ASSERT_EQ(Shown(), 74);
     EXPECT_FALSE(TheTutorial().CanExitPopUp());
@@ -226,9 +214,95 @@ TEST_F(LevelScenario, TutorialWalkPopUp)
     Step(1);
     EXPECT_EQ(Shown(), TUTORIAL_NO_STEP);
     EXPECT_FALSE(popup.IsOpen());
-    // The chain goes on at the client's arrival (step 19), which this walk does not wait for.
-    for (int step : {11, 69, 12, 13, 15, 16, 17, 74, 18})
-        EXPECT_TRUE(ShownFlag(step)) << "step " << step;
-    EXPECT_EQ(TabLocks(), (std::array<int, 3>{0, 0, 0}));
-    EXPECT_EQ(ToolLocks(), (std::array<int, 7>{}));
+    // The tenant's car brings it in after the items: step 19 asks for the first rent.
+    StepClickingTimeBar([&] { return Shown() == 19; }, 4000);
+    ASSERT_EQ(Shown(), 19);
+    ClickScreen();
+    ASSERT_EQ(Shown(), TUTORIAL_NO_STEP) << "the rent comes only with the map running";
+    StepClickingTimeBar([&] { return house->mIsRentReady != 0; }, 2000);
+    ClickBuilding(house);
+    ASSERT_EQ(Shown(), 20);
+    EXPECT_EQ(TabLocks(), (std::array<int, 3>{1, 0, 1}));
+    ClickScreen();
+    ASSERT_EQ(Shown(), 21);
+    EXPECT_TRUE(gb_HoldPanelIcons);
+    ClickScreen();
+    EXPECT_FALSE(gb_HoldPanelIcons);
+    EXPECT_CHAIN_DONE(11, 69, 12, 13, 15, 16, 17, 74, 18, 19, 20, 21);
+
+    // A second house: its pop-up shows 75, a piece's preview 80 and its rent 29. The time bar's
+    // step shows at the first free moment past its mark.
+    sPlayed played;
+    StepClickingTimeBar([&] {
+        BuildOrBuy(1, played);
+        return mGame->mBuiltTotal == 1;
+    }, 4000);
+    cBuilding* second = Find([&](const cBuilding* b) { return b->mType == 1 && b->mOwner && b != house; });
+    ASSERT_NE(second, nullptr);
+    StepClickingTimeBar([&] { return second->mIsKeyShown != 0; }, 4000);
+    popup.ClickKeySign(second);
+    ASSERT_TRUE(popup.WaitFlyIn());
+    ASSERT_EQ(Shown(), 75);
+    ClickScreen();
+    ASSERT_EQ(Shown(), TUTORIAL_NO_STEP);
+    const auto free = popup.FreePoint(6);
+    ASSERT_TRUE(free.has_value());
+    ASSERT_TRUE(popup.Pick(0, 6));
+    popup.MoveTo(*free);
+    ASSERT_EQ(Shown(), 80);
+    popup.Release(*free);
+    EXPECT_EQ(Shown(), TUTORIAL_NO_STEP);
+    for (int piece : {11, 16, 21, 26, 7})
+        if (popup.PopUp().FillRatio() < HEARTS_BAR_RENT_FILL)
+            popup.Place(0, piece);
+    ASSERT_TRUE(popup.CanRent());
+    popup.Rent();
+    Step(1);
+    ASSERT_EQ(Shown(), 29);
+    ClickScreen();
+    StepClickingTimeBar([&] { return ShownFlag(kTimeBarStep); }, 8000);
+    EXPECT_CHAIN_DONE(75, 80, 29, kTimeBarStep);
+    EXPECT_EQ(State(), LEVEL_STATE_PLAYING);
+
+    EXPECT_EQ(mReports.Exprs(), std::vector<std::string>{}) << "the lessons so far";
+
+    // With the resource panel free again, the power station's upgrade brings 25 to 27, which
+    // keep the power locked and ask for the water tower; its upgrade brings 28. The rents pay
+    // for them.
+    const auto upgrade = [&](int resource) {
+        const int cost = GetResourcesManager().GetResource(17 + resource, 1, resource);
+        StepClickingTimeBar([&] {
+            if (cBuilding* b = Find([](const cBuilding* x) { return x->mIsRentReady && x->mClientOwner; }))
+                ClickBuilding(b);
+            return Money() >= cost;
+        }, 8000);
+        HudClick(resourceButtonName(resource, 1));
+    };
+    upgrade(0);
+    StepClickingTimeBar([&] { return Shown() == 25; }, 4000);
+    ASSERT_EQ(Shown(), 25);
+    ClickScreen();
+    ASSERT_EQ(Shown(), 26);
+    ClickScreen();
+    ASSERT_EQ(Shown(), 27);
+    EXPECT_EQ(GroupLocks(), (std::array<int, 2>{1, 0}));
+    // The map stands still while a step shows: the water's money comes after a click hides it.
+    ClickScreen();
+    ASSERT_EQ(Shown(), TUTORIAL_NO_STEP);
+    upgrade(1);
+    StepClickingTimeBar([&] { return Shown() == 28; }, 4000);
+    ASSERT_EQ(Shown(), 28);
+    ClickScreen();
+    EXPECT_CHAIN_DONE(25, 26, 27, 28);
+    // The map's own power station and water tower are no monitored resources: the builder cars
+    // say so at their gates.
+    const std::string unmonitored = "!\"CAN'T FIND RESOURCE\"";
+    EXPECT_GT(mReports.Count(unmonitored), 0u);
+    EXPECT_EQ(mReports.Count(unmonitored), mReports.Reports().size());
+    mReports.Clear();
+
+    Restart(0, 2);
+    EXPECT_EQ(FirstStepWithin(200), TUTORIAL_NO_STEP) << "mission 2 again";
+    Restart(0, 1);
+    EXPECT_EQ(FirstStepWithin(120), TUTORIAL_NO_STEP) << "mission 1 again";
 }
