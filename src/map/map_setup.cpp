@@ -127,6 +127,8 @@ cBuilding* cMap::CreateSpecialBuilding(int type, int node)
     // The map file places it again in every mission: the player's save leaves it out.
     building->mIsSaveable = 0;
     mBuildings.push_back(building);
+    // Its upgrade and repair cars queue at its gate as at any other building.
+    mObjects.AddBuilding(building);
     building->PlanBuild(type, 0, false);
     initBuildingWnd(building, type);
     building->FinishBuild();

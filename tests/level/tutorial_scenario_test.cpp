@@ -294,12 +294,7 @@ TEST_F(LevelScenario, TutorialWalk)
     ASSERT_EQ(Shown(), 28);
     ClickScreen();
     EXPECT_CHAIN_DONE(25, 26, 27, 28);
-    // The map's own power station and water tower are no monitored resources: the builder cars
-    // say so at their gates.
-    const std::string unmonitored = "!\"CAN'T FIND RESOURCE\"";
-    EXPECT_GT(mReports.Count(unmonitored), 0u);
-    EXPECT_EQ(mReports.Count(unmonitored), mReports.Reports().size());
-    mReports.Clear();
+    EXPECT_EQ(mReports.Exprs(), std::vector<std::string>{}) << "the resource lesson";
 
     Restart(0, 2);
     EXPECT_EQ(FirstStepWithin(200), TUTORIAL_NO_STEP) << "mission 2 again";

@@ -1,6 +1,7 @@
 // Setting up the testquarter fixture's map: plots, specials, road node lists, garbage, the shop's
 // building types, car limits and the previous mission's buildings.
 
+#include "map/car_fixtures.h"
 #include "map/map_harness.h"
 
 #include "map/mapsmanager.h"
@@ -79,10 +80,14 @@ TEST_F(MapSetup, SpecialsStandFinishedWithoutNumberOrKeyAndAreWiredAfterTheirFin
         EXPECT_FALSE(b->mIsKeyShown);
         EXPECT_FALSE(b->mBuildingWnd->IsSignShown());
     }
-    // No car can queue at a special: it is no monitored resource.
+    // Cars queue at a special's gate as at any other building: the first holds it, the next waits.
     cReportCapture reports;
-    map.mObjects.ReserveBuilding(BuildingAt(specials[0]), nullptr);
-    EXPECT_TRUE(reports.Has("!\"CAN'T FIND RESOURCE\""));
+    cStubCar first, second;
+    EXPECT_FALSE(map.mObjects.ReserveBuilding(BuildingAt(specials[0]), &first));
+    EXPECT_TRUE(map.mObjects.ReserveBuilding(BuildingAt(specials[0]), &second));
+    map.mObjects.ReleaseBuilding(BuildingAt(specials[0]));
+    map.mObjects.ReleaseBuilding(BuildingAt(specials[0]));
+    EXPECT_EQ(reports.Exprs(), std::vector<std::string>{});
 }
 
 TEST_F(MapSetup, ClientNodesAndProviderNodesAreTheRoads)
