@@ -238,6 +238,8 @@ TEST_F(Tutorial, ClickTable)
         {69, 12, true},    {70, 0, true},     {71, 7, true},     {72, 81, true},    {73, 24, true},
         {74, 18, true},    {75, 81, true},    {76, 81, true},    {77, 81, true},    {78, 81, true},
         {79, 81, true},    {1, 1, false},     {36, 36, false},   {80, 80, false},
+        // The first rent and the water's money come with the map running.
+        {19, 81, false},   {27, 81, false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << "step " << row.mStep);
@@ -633,7 +635,8 @@ TEST_F(Tutorial, HookTable)
         {"drag without step", 0, 1, 81, {}, [](cTutorial& t) { EXPECT_TRUE(t.OnBuildingDrag(5)); }, 81},
         {"first built 0-0", 0, 0, 81, {}, [](cTutorial& t) { t.OnBuildingsBuilt(1); }, 4},
         {"second built 0-0", 0, 0, 81, {}, [](cTutorial& t) { t.OnBuildingsBuilt(2); }, 81},
-        {"first built 0-1", 0, 1, 81, {}, [](cTutorial& t) { t.OnBuildingsBuilt(1); }, 81, kNoTabs, {}, {}, true},
+        {"first built 0-1", 0, 1, 81, {}, [](cTutorial& t) { t.OnBuildingsBuilt(1); }, 81, kNoTabs, {}, kNoGroups,
+         true},
         {"car 0-2 none built", 0, 2, 81, {}, [](cTutorial& t) { t.OnClientCarArrive(0); }, 19},
         {"car 0-2 one built", 0, 2, 81, {}, [](cTutorial& t) { t.OnClientCarArrive(1); }, 81},
         {"rent at 18", 0, 2, 18, {}, [](cTutorial& t) { t.OnClientRent(0); }, 81},
@@ -663,6 +666,10 @@ TEST_F(Tutorial, HookTable)
         {"time bar", 3, 0, 81, {}, [](cTutorial& t) { t.OnTimeBar(); }, 37},
         {"time bar after 37", 3, 0, 81, {37}, [](cTutorial& t) { t.OnTimeBar(); }, 81},
         {"payment at 19", 0, 2, 19, {}, [](cTutorial& t) { t.OnTakePayment(); }, 20, tTabs{1, 0, 1}},
+        {"payment after 19 hid", 0, 2, 81, {19}, [](cTutorial& t) { t.OnTakePayment(); }, 20, tTabs{1, 0, 1}},
+        {"payment before 19", 0, 2, 81, {}, [](cTutorial& t) { t.OnTakePayment(); }, 81},
+        {"payment after 20", 0, 2, 81, {19, 20}, [](cTutorial& t) { t.OnTakePayment(); }, 81},
+        {"payment 1-0 after 19", 1, 0, 81, {19}, [](cTutorial& t) { t.OnTakePayment(); }, 81},
         {"water upgrade", 0, 2, 81, {}, [](cTutorial& t) { t.OnAdvancedUpgrade(1); }, 28, kNoTabs, {}, kNoGroups,
          true},
         {"water upgrade after 28", 0, 2, 81, {28}, [](cTutorial& t) { t.OnAdvancedUpgrade(1); }, 81},
