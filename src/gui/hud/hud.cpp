@@ -225,6 +225,7 @@ void cInterface::CreateGoalInterface(cMapTargets* targets, int level, int missio
     mGoalInterface = new UIGoalInterface;
     AddChild(mGoalInterface);
     mGoalInterface->Build(MAIN_HUD_FILE, targets, level, mission);
+    mGoalInterface->UpdateIcons(targets);
     const int goals = GoalCount();
     char name[24];
     for (int i = 0; i < HUD_GOAL_TABS && i < goals; ++i) {

@@ -161,6 +161,9 @@ void cInterface::UpdateMoney(int ms)
 int cInterface::Update(int ms)
 {
     cUIDispatch dispatch;
+    // The icons follow the level's goals: their counts, and the fade of a goal once reached.
+    if (mGoalInterface && mTargets)
+        mGoalInterface->UpdateIcons(mTargets);
     UpdateGoalTabs();
     UpdateGoalBlink(ms);
     UpdateMoney(ms);

@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "gui/hud/buildingspanel.h"
+#include "gui/hud/goalinterface.h"
+#include "level/maptargets.h"
 #include "gui/hud/hud.h"
 #include "gui/hud/minimap.h"
 #include "map/mapsmanager.h"
@@ -65,6 +67,34 @@ TEST_F(HudInLevel, LevelOneShowsItsNumberMoneyTimeAndMap)
     EXPECT_EQ(mini->ViewFrame().x,
               int(std::lround(mini->Width() * float(mGame->mMap->GetView().mCameraX) / mGame->mMap->mMapWidth)));
     Step(LEVEL_DRAW_EVERY);
+}
+
+// The goal icons follow the level's targets: the money icon names the goal, and a goal once met
+// greys out and leaves the tabs after its fade.
+TEST_F(HudInLevel, TheGoalIconsFollowTheLevelsGoals)
+{
+    NewPlayer();
+    ASSERT_TRUE(Start(0, 1));
+    cInterface* hud = mGame->mInterface;
+    UIGoalInterface* goals = hud->GoalInterface();
+    ASSERT_NE(goals, nullptr);
+    ASSERT_NE(hud->GetTargets(), nullptr);
+    UIGoalIcon* money = nullptr;
+    for (int i = 0; i < goals->IconCount(); ++i)
+        if (dynamic_cast<UIMoneyGoalIcon*>(goals->Icon(i)))
+            money = goals->Icon(i);
+    ASSERT_NE(money, nullptr) << "the mission has a money goal";
+    const int goal = getMissionGoalMoney(0, 1);
+    ASSERT_GT(goal, 0);
+    EXPECT_EQ(text(money->FindChild("MoneyText")), std::to_string(goal));
+    const int active = goals->CountActive();
+    EXPECT_FALSE(money->IsComplete());
+
+    hud->GetTargets()->OnMoneyChanged(goal);
+    Step(1);
+    EXPECT_TRUE(money->IsComplete());
+    Step(3000 / 25 + 2);
+    EXPECT_EQ(goals->CountActive(), active - 1);
 }
 
 } // namespace
