@@ -49,12 +49,12 @@ TEST_F(ComicsScreen, ACaptionBreaksAtEveryAngleBracket)
 
 TEST_F(ComicsScreen, FurtherLinesGoOneStepLowerWithTheFirstLinesPlace)
 {
-    iniWriteString(COMICS_INI, "1", "TextsCount", "1");
-    iniWriteString(COMICS_INI, "Text1_1", "name", "a<b>c");
-    iniWriteString(COMICS_INI, "Text1_1", "ystep", "20");
-    iniWriteString(COMICS_INI, "Text1_1", "x", "100");
-    iniWriteString(COMICS_INI, "Text1_1", "y", "300");
-    iniWriteString(COMICS_INI, "Text1_1", "xalign", "-1");
+    EditIni(COMICS_INI, "1", "TextsCount", "1");
+    EditIni(COMICS_INI, "Text1_1", "name", "a<b>c");
+    EditIni(COMICS_INI, "Text1_1", "ystep", "20");
+    EditIni(COMICS_INI, "Text1_1", "x", "100");
+    EditIni(COMICS_INI, "Text1_1", "y", "300");
+    EditIni(COMICS_INI, "Text1_1", "xalign", "-1");
     UIComicsMenu* comics = Open(1, 1);
     ASSERT_NE(comics, nullptr);
     ASSERT_EQ(comics->mLines.size(), 3u);
@@ -70,8 +70,8 @@ TEST_F(ComicsScreen, FurtherLinesGoOneStepLowerWithTheFirstLinesPlace)
 
 TEST_F(ComicsScreen, PicturesStopAtTheFirstEmptyOne)
 {
-    iniWriteString(COMICS_INI, "1", "spr3", "");
-    iniWriteString(COMICS_INI, "1", "spr4", "data/menu/comics/page1_1.jpg");
+    EditIni(COMICS_INI, "1", "spr3", "");
+    EditIni(COMICS_INI, "1", "spr4", "data/menu/comics/page1_1.jpg");
     UIComicsMenu* comics = Open(1, 1);
     ASSERT_NE(comics, nullptr);
     EXPECT_EQ(comics->mPictureCount, 2);

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -49,6 +52,7 @@ protected:
     }
     void TearDown() override
     {
+        RestoreIniEdits();
         delete gb_RootWnd;
         gb_RootWnd = nullptr;
         uiFlushDeleted();
@@ -70,6 +74,27 @@ protected:
         if (mOwnsDisplay)
             grDone();
     }
+    // Changes a key of a shipped INI file for this test only: the file's text comes back at the
+    // end. (Edits kept in the cache alone would be written out once a screen's loading pushes the
+    // file out of it.)
+    void EditIni(const char* file, const char* section, const char* key, const char* value)
+    {
+        if (!mIniBackups.count(file)) {
+            std::ifstream in(file, std::ios::binary);
+            mIniBackups[file] = std::string(std::istreambuf_iterator<char>(in), {});
+        }
+        iniWriteString(file, section, key, value);
+    }
+    void RestoreIniEdits()
+    {
+        if (mIniBackups.empty())
+            return;
+        iniFreeAll();
+        for (const auto& [file, text] : mIniBackups)
+            std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+        mIniBackups.clear();
+    }
+    std::map<std::string, std::string> mIniBackups;
 
     static void Step(int n = 1)
     {

@@ -16,25 +16,11 @@ constexpr int kVeilSteps = HELP_VEIL_MS / 25;
 
 class HelpMenu : public cFrontEnv {
 protected:
-    void TearDown() override
-    {
-        // The edits are dropped with the cache: the batch ends with nothing left to write.
-        if (mEdited) {
-            if (sIniSlot* slot = iniFind(HELP_MENU_INI))
-                slot->mDirty = false;
-            iniEndBatch();
-        }
-        cFrontEnv::TearDown();
-    }
-    // Changes a key of help.ini in memory only: the shipped file stays as it is.
+    // Changes a key of help.ini for this test only.
     void Edit(const char* section, const char* key, const char* value)
     {
-        if (!mEdited)
-            iniBeginBatch();
-        mEdited = true;
-        iniWriteString(HELP_MENU_INI, section, key, value);
+        EditIni(HELP_MENU_INI, section, key, value);
     }
-    bool mEdited = false;
     static UIHelpMenu* Open(int page)
     {
         ShowMenu(CreateHelpMenu(page, false));
