@@ -63,7 +63,7 @@ sSysArgs sysParseArgs(int argc, char** argv)
 
 std::string sysUsage()
 {
-    return "Usage: quarter [--root DIR] [--help] [--version]\n"
+    return "Usage: quarter [--root DIR] [--shots DIR] [--map-view L-M [--casual]] [--help] [--version]\n"
            "\n"
            "  --root DIR       read game.ini and data/ from the folder DIR\n"
            "  --shots DIR      save a picture of every screen as DIR/NN-<screen>.png\n"
