@@ -264,6 +264,15 @@ protected:
         mGame->UpdateResources();
         building->FinishBuild();
     }
+    // The plot's building finished and given power and water; null for no plot.
+    cBuilding* FinishSupplied(cBuilding* plot, int type)
+    {
+        if (!plot)
+            return nullptr;
+        FinishBuilding(plot, type);
+        plot->mHasPower = plot->mHasWater = 1;
+        return plot;
+    }
     // The first empty, shown plot of the ground of the type; null when the map has none.
     cBuilding* FreePlot(int type) const
     {

@@ -61,15 +61,7 @@ public:
     }
     // A finished unique building of the player's, supplied. The first mission has no unique
     // ground: it goes up on a house plot.
-    cBuilding* Unique()
-    {
-        cBuilding* b = OwnPlot();
-        if (!b)
-            return nullptr;
-        FinishBuilding(b, ORDERS_UNIQUE);
-        b->mHasPower = b->mHasWater = 1;
-        return b;
-    }
+    cBuilding* Unique() { return FinishSupplied(OwnPlot(), ORDERS_UNIQUE); }
     // A rented house whose client's open wish is the resource.
     cBuilding* WishingHouse(int resource)
     {

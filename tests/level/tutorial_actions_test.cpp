@@ -73,15 +73,7 @@ protected:
             b->mClientOwner->RestartAskTimer(0);
         return b;
     }
-    cBuilding* Supplied(int type)
-    {
-        cBuilding* b = OwnPlot(type);
-        if (!b)
-            return nullptr;
-        FinishBuilding(b, type);
-        b->mHasPower = b->mHasWater = 1;
-        return b;
-    }
+    cBuilding* Supplied(int type) { return FinishSupplied(OwnPlot(type), type); }
 
     // What each action needs to succeed, made on the map; the building it is about.
     cBuilding* Prepare(eAction action)
