@@ -25,6 +25,11 @@ class UIWnd;
 
 constexpr int TUTORIAL_STEPS = 81;
 constexpr int TUTORIAL_NO_STEP = 81;
+// Road nodes of shipped plots that lessons key on: on the first level, the plot whose appearance in
+// its third mission brings step 79; on the second, the house plot of its first mission that appears
+// littered for the cleaning lesson.
+constexpr int TUTORIAL_PLACE_79 = 12;
+constexpr int TUTORIAL_PLACE_LITTERED = 19;
 constexpr const char* TUTORIAL_FILE = "data/tutorial.ini";
 constexpr int TUTORIAL_ACTIONS_SIZE = 5; // holds 4
 constexpr int TUTORIAL_CIRCLES = 2;

@@ -25,8 +25,8 @@ constexpr int kHouseType = 1;
 constexpr int kPlaceLittered = 0;
 constexpr int kPlaceClean = 1;
 constexpr int kPlaceKept = 2;
-constexpr int kLitteredPlace = 19;
-constexpr int kWaterPlace = 12;
+constexpr int kLitteredPlace = TUTORIAL_PLACE_LITTERED;
+constexpr int kWaterPlace = TUTORIAL_PLACE_79;
 constexpr int kInfoShift = 50;
 
 } // namespace

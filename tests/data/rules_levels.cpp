@@ -688,11 +688,11 @@ std::vector<std::string> levelTexts(const std::string& root)
     return v;
 }
 
-// Level 1's nodes: street 3-4 runs along OX, 3-11 along OY; plot p6 is 31, p7 32 on its road node
-// 16 (street 15-16-17), p2 25 with a spur of 88 px, p1 24 a service plot of mission 1.
-constexpr int L1_P6 = 31;
-constexpr int L1_P7 = 32;
-constexpr int L1_P7_ROAD = 16;
+// Level 1's nodes: street 3-4 runs along OX, 3-11 along OY; plot p6 is 32, p7 33 on its road node
+// 17 (street 16-17-18), p2 26 with a spur of 88 px, p1 25 a service plot of mission 1.
+constexpr int L1_P6 = 32;
+constexpr int L1_P7 = 33;
+constexpr int L1_P7_ROAD = 17;
 const char* const L1_ROAD = "/data/maps/l1/road.ini";
 
 struct sLevelRuleCase {
@@ -709,23 +709,23 @@ const sLevelRuleCase LEVEL_RULE_CASES[] = {
          const sPoint p6 = nodeAt(r + L1_ROAD, L1_P6);
          moveNode(r + L1_ROAD, L1_P7, p6.x + 10, p6.y);
      },
-     {"level 1: the footprints of node 31 and node 32 overlap"}},
+     {"level 1: the footprints of node 32 and node 33 overlap"}},
     {"a plot on its street",
      [](const std::string& r) {
          const sPoint road = nodeAt(r + L1_ROAD, L1_P7_ROAD);
          moveNode(r + L1_ROAD, L1_P7, road.x, road.y);
      },
-     {"level 1: the footprint of node 32 crosses the street 15-16",
-      "level 1: the footprint of node 32 crosses the street 16-17"}},
+     {"level 1: the footprint of node 33 crosses the street 16-17",
+      "level 1: the footprint of node 33 crosses the street 17-18"}},
     {"a plot off the image",
      [](const std::string& r) {
          const sPoint p7 = nodeAt(r + L1_ROAD, L1_P7);
          moveNode(r + L1_ROAD, L1_P7, 1270, p7.y);
      },
-     {"level 1: the footprint of node 32 leaves the map image"}},
+     {"level 1: the footprint of node 33 leaves the map image"}},
     {"a spur shorter than a stop distance",
      [](const std::string& r) { replaceInFile(r + "/data/buildingsCommon.csv", ";40;24;64;48", ";90;24;64;48"); },
-     {"level 1: the spur of node 25 is 88 px, its cars need 100"}},
+     {"level 1: the spur of node 26 is 88 px, its cars need 100"}},
     {"mission 9-2 asking more large plots than it offers",
      [](const std::string& r) { setBalanceCell(r + "/" + MAP_BALANCE_ARCADE_FILE, "9|2", "GOAL_HOUSE7", "30"); },
      {"arcade mission 9|2: the goals up to this mission ask 32 buildings on ground 2, the places give"}},
@@ -737,7 +737,7 @@ const sLevelRuleCase LEVEL_RULE_CASES[] = {
          setBalanceCell(r + "/" + MAP_BALANCE_ARCADE_FILE, "1|1", "AVAIL_POWER", "0");
          setBalanceCell(r + "/" + MAP_BALANCE_ARCADE_FILE, "1|1", "AVAIL_WATER", "0");
      },
-     {"arcade mission 1|1: the place node 24 has a ground no available type uses"}},
+     {"arcade mission 1|1: the place node 25 has a ground no available type uses"}},
     {"thunder on a level without trees",
      [](const std::string& r) {
          const std::string road = r + "/data/maps/l4/road.ini";
@@ -772,7 +772,7 @@ const sLevelRuleCase LEVEL_RULE_CASES[] = {
                   "type=0\ndepth=1\n");
      },
      {"level 1: the prop 1 (Ground_Garbage) lies on the street 3-4",
-      "level 1: the path of tractor 1 crosses the footprint of node 32",
+      "level 1: the path of tractor 1 crosses the footprint of node 33",
       "level 1: the path of ship 1 crosses the street 3-11"}},
     {"a level missing from the maps table",
      [](const std::string& r) {

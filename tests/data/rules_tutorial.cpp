@@ -5,10 +5,14 @@
 #include "data_check.h"
 #include "data_media.h"
 
+#include "level/tutorial.h"
+#include "map/mapbuilder.h"
+
 #include "support/file_edit.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -275,6 +279,113 @@ DATA_RULE("tutorial: the first level's stock holds the pieces of its pop-up less
 
 namespace {
 
+// A lesson keyed on a place id needs that plot on the level: a place of the mission's own list (the
+// earlier missions' plots may be the player's by then) that the queue reveals no sooner than asked.
+struct sLessonPlace {
+    int mLevel;    // index, 0 the first
+    int mMission;  // index
+    int mPlace;    // road node
+    int mPhaseMin; // the earliest phase the lesson can take
+    bool mIsHouse; // a ground some house type uses
+    const char* mWhat;
+};
+
+const sLessonPlace kLessonPlaces[] = {
+    // At the start its delay would take the place of the delay that brings the mission's first step.
+    {0, 2, TUTORIAL_PLACE_79, 1, false, "brings step 79"},
+    // It must show before the purchases that start the cleaning lesson.
+    {1, 0, TUTORIAL_PLACE_LITTERED, 0, true, "is the littered plot of the cleaning lesson"},
+};
+
+constexpr const char* kLessonPlace = "lesson place";
+constexpr int kHouseTypes = 8;
+
+// The maps table's cell of a level (1-based) under a title; empty when missing.
+std::string mapsCell(cDataCheck& dc, int level, const std::string& title)
+{
+    std::stringstream in(dc.Read(MAPS_FILE));
+    std::string line;
+    std::vector<std::string> titles;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const std::vector<std::string> cells = tableCells(line);
+        if (titles.empty()) {
+            titles = cells;
+            continue;
+        }
+        if (cells.empty() || std::atoi(cells[0].c_str()) != level)
+            continue;
+        for (size_t c = 0; c < titles.size() && c < cells.size(); ++c)
+            if (titles[c] == title)
+                return cells[c];
+    }
+    return {};
+}
+
+// The grounds the house types stand on, from the common buildings table.
+std::vector<int> houseGrounds(cDataCheck& dc)
+{
+    std::stringstream in(dc.Read("data/buildingsCommon.csv"));
+    std::string line;
+    std::vector<int> grounds;
+    for (int row = 0; std::getline(in, line) && row <= kHouseTypes; ++row) {
+        const std::vector<std::string> cells = tableCells(line);
+        if (row > 0 && cells.size() > 2)
+            grounds.push_back(std::atoi(cells[2].c_str()));
+    }
+    return grounds;
+}
+
+// The phase of the place in the mission's section; nullopt-like -2 when it is not listed.
+int placePhase(const sIniSection& mission, int place)
+{
+    for (int k = 0;; ++k) {
+        const std::string id = std::to_string(k);
+        const std::string* value = mission.Get(id + "id");
+        if (!value)
+            return -2;
+        if (std::atoi(value->c_str()) == place)
+            return intOf(mission, (id + "phase").c_str());
+    }
+}
+
+void checkLessonPlace(cDataCheck& dc, const sLessonPlace& l, const std::vector<int>& houses)
+{
+    const std::string places = mapsCell(dc, l.mLevel + 1, "PLACES_FILE_ARCADE");
+    const std::string roads = mapsCell(dc, l.mLevel + 1, "ROADS");
+    const sIniFile* placesIni = places.empty() ? nullptr : dc.Ini(places);
+    const sIniFile* roadIni = roads.empty() ? nullptr : dc.Ini(roads);
+    const std::string where = std::string(kLessonPlace) + " " + std::to_string(l.mPlace) + " of level " +
+                              std::to_string(l.mLevel + 1) + " mission " + std::to_string(l.mMission + 1);
+    if (!placesIni || !roadIni)
+        return dc.Problem(MAPS_FILE, where + ": the level's files are missing");
+    const sIniSection* mission = placesIni->Section("Mission" + std::to_string(l.mMission + 1));
+    const int phase = mission ? placePhase(*mission, l.mPlace) : -2;
+    if (phase == -2)
+        return dc.Problem(places, where + " " + l.mWhat + " but is not among the mission's places");
+    if (phase < l.mPhaseMin)
+        dc.Problem(places, where + " " + l.mWhat + " but has phase " + std::to_string(phase) + ", below " +
+                               std::to_string(l.mPhaseMin));
+    const std::string* data = roadIni->Get("Node" + std::to_string(l.mPlace), "data");
+    if (!data || data->size() != 2 || (*data)[0] != 'b')
+        return dc.Problem(roads, where + " " + l.mWhat + " but is no plot");
+    const int ground = (*data)[1] - 'a';
+    if (l.mIsHouse && std::find(houses.begin(), houses.end(), ground) == houses.end())
+        dc.Problem(roads, where + " " + l.mWhat + " but its ground " + std::to_string(ground) + " takes no house");
+}
+
+} // namespace
+
+// The lessons that key on a place id find that plot on the shipped levels in arcade mode.
+DATA_RULE("tutorial: the places its lessons key on are plots of their missions") {
+    const std::vector<int> houses = houseGrounds(dc);
+    for (const sLessonPlace& l : kLessonPlaces)
+        checkLessonPlace(dc, l, houses);
+}
+
+namespace {
+
 // The rules above over a copy of the shipped tutorial, its texts, fonts and art, with one fault.
 struct sTutorialFault {
     const char* mName;
@@ -305,6 +416,16 @@ const sTutorialFault kFaults[] = {
     {"frame piece key missing", "data/tutorial.ini", "rightDown=", "rightdown2=", "[frame] has no rightDown"},
     {"arrow sprite missing", nullptr, "data/tutorial/arrow.tga", nullptr, "[arrow] sprite: missing file"},
     {"lesson piece not given", kLessonStock, "WARDROBE;2;", "WARDROBE;0;", "gives no WARDROBE"},
+    {"littered place missing", "data/maps/l2/places_arcade.ini", "id=19\n", "id=20\n",
+     "lesson place 19 of level 2 mission 1 is the littered plot of the cleaning lesson but is not among"},
+    {"littered place never shown", "data/maps/l2/places_arcade.ini", "2phase=0", "2phase=-1",
+     "lesson place 19 of level 2 mission 1 is the littered plot of the cleaning lesson but has phase -1"},
+    {"littered place on a ground with no house", "data/maps/l2/road.ini", "data=ba", "data=bd",
+     "but its ground 3 takes no house"},
+    {"place of step 79 at the start", "data/maps/l1/places_arcade.ini", "0phase=30000", "0phase=0",
+     "lesson place 12 of level 1 mission 3 brings step 79 but has phase 0, below 1"},
+    {"place of step 79 on a road node", "data/maps/l1/road.ini", "[Node12]\nx=268\ny=616\ndata=ba",
+     "[Node12]\nx=268\ny=616\ndata=", "lesson place 12 of level 1 mission 3 brings step 79 but is no plot"},
 };
 
 void PrintTo(const sTutorialFault& f, std::ostream* os) { *os << f.mName; }
@@ -314,8 +435,16 @@ std::string copyTutorialSet()
     namespace fs = std::filesystem;
     const std::string root = copyShippedDataFiles("tutorial_rules", [](const fs::path& p) {
         return p.filename() == "tutorial.ini" || p.filename() == "translation.ini" ||
-               p.filename() == "servicesAmount_arcade.csv";
+               p.filename() == "servicesAmount_arcade.csv" || p.filename() == "buildingsCommon.csv";
     });
+    // The maps table and the two levels' roads and arcade places, which the lesson places rule reads.
+    for (const char* level : {"l1", "l2"}) {
+        const std::string dir = std::string("data/maps/") + level;
+        fs::create_directories(root + "/" + dir);
+        for (const char* file : {"/road.ini", "/places_arcade.ini"})
+            fs::copy_file(std::string(QUARTER_BUILD_DIR) + "/" + dir + file, root + "/" + dir + file);
+    }
+    fs::copy_file(std::string(QUARTER_BUILD_DIR) + "/" + MAPS_FILE, root + "/" + MAPS_FILE);
     for (const char* dir : {"data/font", "data/tutorial"})
         fs::copy(std::string(QUARTER_BUILD_DIR) + "/" + dir, root + "/" + dir, fs::copy_options::recursive);
     return root;
@@ -326,7 +455,8 @@ std::vector<std::string> tutorialProblems(const std::string& root)
     cDataCheck dc(root, "");
     std::vector<std::string> found;
     for (const std::string& p : dc.Run())
-        if (p.find(kFile) != std::string::npos || p.find(kLessonStock) != std::string::npos)
+        if (p.find(kFile) != std::string::npos || p.find(kLessonStock) != std::string::npos ||
+            p.find(kLessonPlace) != std::string::npos)
             found.push_back(p);
     return found;
 }

@@ -62,14 +62,16 @@ public:
     // The rows reach into the fixture.
     using LevelHarness::mGame;
     using LevelHarness::OrderSlot;
-    // A house of the player, finished and supplied, and a free plot beside it.
+    // A house of the player, finished and supplied, and a free plot beside it, both places of the
+    // mission.
     void Ready()
     {
         NewPlayer();
         ASSERT_TRUE(Start(0, 0));
         std::vector<cBuilding*> plots;
         for (cBuilding* b : mGame->mMap->mBuildings)
-            if (b->mType == BUILDING_NONE && b->mGroundType == getBuildingGroundType(1))
+            if (b->mType == BUILDING_NONE && b->mGroundType == getBuildingGroundType(1) &&
+                mGame->mHiddenPlaces.Contains(b))
                 plots.push_back(b);
         ASSERT_GE(plots.size(), 2u);
         mPlot = plots[0];

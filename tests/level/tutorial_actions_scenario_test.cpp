@@ -139,23 +139,28 @@ cBuilding* cChainWalk::ArrivedHouse()
     return b;
 }
 
-// The hidden plots shown as the map shows them, one house plot littered by the map's draw at
-// set-up; then the littered plot and two more bought with clicks, as the player buys them.
+// The level's littered place revealed by the hidden-places queue, the tutorial littering it as it
+// appears; the other hidden plots shown as the map shows them. Then the littered plot and two more
+// bought with clicks, as the player buys them.
 bool cChainWalk::BuyPlots()
 {
-    const int houseGround = getBuildingGroundType(1);
     cBuilding* littered = nullptr;
     for (cBuilding* b : mGame->mMap->mBuildings)
+        if (b && b->mNode == TUTORIAL_PLACE_LITTERED)
+            littered = b;
+    if (!littered)
+        return false;
+    // The shipped mission reveals its first plot only after a first build: the reveal is made now.
+    mGame->mHiddenPlaces.RevealNext();
+    for (int updates = 0; updates < kWait && littered->mIsHidden; ++updates)
+        mMoves.mStep(1);
+    if (littered->mIsHidden || !littered->mIsGarbage)
+        return false;
+    for (cBuilding* b : mGame->mMap->mBuildings)
         if (b && b->mIsHidden && b->mType == BUILDING_NONE) {
-            if (!littered && b->mGroundType == houseGround) {
-                littered = b;
-                b->mIsGarbage = 1;
-            }
             b->SetHidden(false);
             mGame->OnHiddenPlaceAppear(b, true);
         }
-    if (!littered || !littered->mIsGarbage)
-        return false;
     std::vector<cBuilding*> plots{littered};
     for (cBuilding* b : mGame->mMap->mBuildings)
         if (b && b != littered && !b->mOwner && b->mState == BUILDING_STATE_GROUND && int(plots.size()) < kPlotsBought)

@@ -120,16 +120,18 @@ protected:
         SetGameCursorPos(uiPackPoint(512, 384));
     }
     // Steps until done() holds, as RunUntil; the time bar's step, which shows at the first free
-    // moment past its mark and hides at any click, is clicked away.
+    // moment past its mark, and the step a place's appearing brings, both hiding at any click, are
+    // clicked away.
     int StepClickingTimeBar(const std::function<bool()>& done, int limit)
     {
         return RunUntil([&] {
-            if (Shown() == kTimeBarStep)
-                EXPECT_TRUE(ClickAnywhere()) << "the time bar's step takes its click";
+            if (Shown() == kTimeBarStep || Shown() == kPlaceStep)
+                EXPECT_TRUE(ClickAnywhere()) << "step " << Shown() << " takes its click";
             return done();
         }, limit);
     }
     static constexpr int kTimeBarStep = 37;
+    static constexpr int kPlaceStep = 79;
 
     // A click on the HUD's child of that name, as the child reports it.
     void HudClick(const char* name)
@@ -138,16 +140,20 @@ protected:
         child.SetName(name);
         mGame->mInterface->Notify(&child);
     }
-    // A hidden plot of the ground appears, as the map shows it; null when none is left.
+    // A hidden plot of the ground appears, as the map shows it: a place of the mission where one is
+    // left, else any; null when none is left.
     cBuilding* RevealPlot(int ground)
     {
+        cBuilding* found = nullptr;
         for (cBuilding* b : mGame->mMap->mBuildings)
-            if (b && b->mIsHidden && b->mType == BUILDING_NONE && b->mGroundType == ground) {
-                b->mIsHidden = 0;
-                mGame->OnHiddenPlaceAppear(b, true);
-                return b;
-            }
-        return nullptr;
+            if (b && b->mIsHidden && b->mType == BUILDING_NONE && b->mGroundType == ground &&
+                (!found || (mGame->mHiddenPlaces.Contains(b) && !mGame->mHiddenPlaces.Contains(found))))
+                found = b;
+        if (found) {
+            found->mIsHidden = 0;
+            mGame->OnHiddenPlaceAppear(found, true);
+        }
+        return found;
     }
     // The shown-once flags, to carry over to a fresh start of the same player.
     static std::array<bool, TUTORIAL_STEPS> ShownFlags()

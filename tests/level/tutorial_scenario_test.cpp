@@ -231,10 +231,13 @@ TEST_F(LevelScenario, TutorialWalk)
     EXPECT_CHAIN_DONE(11, 69, 12, 13, 15, 16, 17, 74, 18, 19, 20, 21);
 
     // A second house: its pop-up shows 75, a piece's preview 80 and its rent 29. The time bar's
-    // step shows at the first free moment past its mark.
+    // step shows at the first free moment past its mark, and the mission's delayed plot brings 79
+    // as it appears.
     sPlayed played;
+    // One house only: the pop-up's step counts the houses built.
     StepClickingTimeBar([&] {
-        BuildOrBuy(1, played);
+        if (played.mBuildsOrdered == 0)
+            BuildOrBuy(1, played);
         return mGame->mBuiltTotal == 1;
     }, 4000);
     cBuilding* second = Find([&](const cBuilding* b) { return b->mType == 1 && b->mOwner && b != house; });
@@ -261,7 +264,7 @@ TEST_F(LevelScenario, TutorialWalk)
     ASSERT_EQ(Shown(), 29);
     ClickScreen();
     StepClickingTimeBar([&] { return ShownFlag(kTimeBarStep); }, 8000);
-    EXPECT_CHAIN_DONE(75, 80, 29, kTimeBarStep);
+    EXPECT_CHAIN_DONE(75, 80, 29, kTimeBarStep, kPlaceStep);
     EXPECT_EQ(State(), LEVEL_STATE_PLAYING);
 
     EXPECT_EQ(mReports.Exprs(), std::vector<std::string>{}) << "the lessons so far";
