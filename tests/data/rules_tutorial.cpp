@@ -337,7 +337,7 @@ std::vector<int> houseGrounds(cDataCheck& dc)
     return grounds;
 }
 
-// The phase of the place in the mission's section; nullopt-like -2 when it is not listed.
+// The phase of the place in the mission's section; -2 when it is not listed.
 int placePhase(const sIniSection& mission, int place)
 {
     for (int k = 0;; ++k) {
@@ -386,7 +386,8 @@ DATA_RULE("tutorial: the places its lessons key on are plots of their missions")
 
 namespace {
 
-// The rules above over a copy of the shipped tutorial, its texts, fonts and art, with one fault.
+// The rules above over a copy of the shipped tutorial, its texts, fonts and art and the two levels'
+// places, with one fault.
 struct sTutorialFault {
     const char* mName;
     const char* mFile; // under the root; null: remove mFrom
@@ -424,8 +425,9 @@ const sTutorialFault kFaults[] = {
      "but its ground 3 takes no house"},
     {"place of step 79 at the start", "data/maps/l1/places_arcade.ini", "0phase=30000", "0phase=0",
      "lesson place 12 of level 1 mission 3 brings step 79 but has phase 0, below 1"},
-    {"place of step 79 on a road node", "data/maps/l1/road.ini", "[Node12]\nx=268\ny=616\ndata=ba",
-     "[Node12]\nx=268\ny=616\ndata=", "lesson place 12 of level 1 mission 3 brings step 79 but is no plot"},
+    // The first plot of the first level is node 12.
+    {"place of step 79 on a road node", "data/maps/l1/road.ini", "data=ba", "data=",
+     "lesson place 12 of level 1 mission 3 brings step 79 but is no plot"},
 };
 
 void PrintTo(const sTutorialFault& f, std::ostream* os) { *os << f.mName; }

@@ -40,18 +40,23 @@ protected:
         mGame->mPlayer->SetResources(totals);
     }
 
-    // The next hidden plot of the type's ground, shown and the player's.
+    // The next hidden plot of the type's ground, a place of the mission where one is left, shown and
+    // the player's.
     cBuilding* OwnPlot(int type = ORDERS_HOUSE)
     {
+        cBuilding* found = nullptr;
         for (cBuilding* b : mGame->mMap->mBuildings)
             if (b->mType == BUILDING_NONE && b->mState == BUILDING_STATE_GROUND && b->mIsHidden &&
-                b->mGroundType == getBuildingGroundType(type) && b->mOwner == nullptr) {
-                b->SetHidden(false);
-                b->SetOwner(mGame->mPlayer);
-                return b;
-            }
-        ADD_FAILURE() << "no hidden plot left for type " << type;
-        return nullptr;
+                b->mGroundType == getBuildingGroundType(type) && b->mOwner == nullptr &&
+                (!found || (mGame->mHiddenPlaces.Contains(b) && !mGame->mHiddenPlaces.Contains(found))))
+                found = b;
+        if (!found) {
+            ADD_FAILURE() << "no hidden plot left for type " << type;
+            return nullptr;
+        }
+        found->SetHidden(false);
+        found->SetOwner(mGame->mPlayer);
+        return found;
     }
     // A finished house of the player's, supplied, without a client.
     cBuilding* House(int type = ORDERS_HOUSE)
