@@ -1,6 +1,7 @@
 #include "engine/gfx/triangle.h"
 
 #include "engine/core/report.h"
+#include "engine/core/vec2.h"
 #include "engine/gfx/blit_pixel.h"
 #include "engine/gfx/display.h"
 #include "engine/gfx/drawlistener.h"
@@ -246,4 +247,20 @@ void grDrawTriangle(sMaterial mode, float x0, float y0, float x1, float y1, floa
         rasterise(r, a, b, c, sOpMulPlane{sPxMul(k)});
     else
         rasterise(r, a, b, c, sOpAddMul{sPxMul(k)});
+}
+
+void grDrawTurnedSprite(sMaterial mode, CSprite* sprite, float cx, float cy, float sinA, float cosA,
+                        uint32_t colour)
+{
+    if (!sprite)
+        return;
+    const float hw = static_cast<float>(sprite->mWidth) * 0.5f;
+    const float hh = static_cast<float>(sprite->mHeight) * 0.5f;
+    auto corner = [&](float px, float py) { return sVec2{cx + px * cosA + py * sinA, cy - px * sinA + py * cosA}; };
+    const sVec2 tl = corner(-hw, -hh);
+    const sVec2 tr = corner(hw, -hh);
+    const sVec2 bl = corner(-hw, hh);
+    const sVec2 br = corner(hw, hh);
+    grDrawTriangle(mode, tl.x, tl.y, tr.x, tr.y, bl.x, bl.y, sprite, 0, 0, 1, 0, 0, 1, &colour, 0);
+    grDrawTriangle(mode, bl.x, bl.y, tr.x, tr.y, br.x, br.y, sprite, 0, 1, 1, 0, 1, 1, &colour, 0);
 }

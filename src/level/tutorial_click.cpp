@@ -29,16 +29,16 @@ struct sClickRow {
 };
 
 constexpr sClickRow kClickRows[] = {
-    {4, 5, true},      {5, kHide, true},   {6, 71, true},     {15, 16, false},   {16, 17, false},
-    {19, kHide, false}, {20, 21, false},   {21, kHide, false}, {22, 23, false},   {23, 73, true},    {25, 26, false},
-    {26, 27, true},    {27, kHide, false}, {28, kHide, false}, {29, kHide, false}, {30, 31, true},   {33, kHide, true},
-    {37, kHide, true}, {38, kHide, true},  {39, 40, false},   {42, kStay, false}, {43, 44, false},
-    {46, kHide, true}, {47, kHide, true},  {48, kHide, false}, {50, 51, true},   {51, kHide, true},
-    {52, 53, true},    {53, 54, true},     {54, 55, true},    {56, 57, true},    {57, 58, true},
-    {58, kHide, true}, {59, kStay, false}, {63, 64, true},    {64, kHide, true}, {65, kHide, true},
-    {66, 67, false},   {69, 12, true},     {70, 0, true},     {71, 7, true},     {72, kHide, true},
-    {73, 24, true},    {74, 18, true},     {75, kHide, true}, {76, kHide, true}, {77, kHide, true},
-    {78, kHide, true}, {79, kHide, true},
+    {4, 5, true},       {5, kHide, true},   {6, 71, true},      {15, 16, false},    {16, 17, false},
+    {19, kHide, false}, {20, 21, false},    {21, kHide, false}, {22, 23, false},    {23, 73, true},
+    {25, 26, false},    {26, 27, true},     {27, kHide, false}, {28, kHide, false}, {29, kHide, false},
+    {30, 31, true},     {33, kHide, true},  {37, kHide, true},  {38, kHide, true},  {39, 40, false},
+    {42, kStay, false}, {43, 44, false},    {46, kHide, true},  {47, kHide, true},  {48, kHide, false},
+    {50, 51, true},     {51, kHide, true},  {52, 53, true},     {53, 54, true},     {54, 55, true},
+    {56, 57, true},     {57, 58, true},     {58, kHide, true},  {59, kStay, false}, {63, 64, true},
+    {64, kHide, true},  {65, kHide, true},  {66, 67, false},    {69, 12, true},     {70, 0, true},
+    {71, 7, true},      {72, kHide, true},  {73, 24, true},     {74, 18, true},     {75, kHide, true},
+    {76, kHide, true},  {77, kHide, true},  {78, kHide, true},  {79, kHide, true},
 };
 
 const sClickRow* findClickRow(int step)

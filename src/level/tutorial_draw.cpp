@@ -25,23 +25,10 @@ void veilRect(int x1, int y1, int x2, int y2)
         grFillRect(x1, y1, x2, y2, kVeil);
 }
 
-// The sprite turned by the angle about its centre, drawn as two triangles.
+// The sprite turned by the angle about its centre.
 void drawTurned(CSprite* sprite, float x, float y, float angle)
 {
-    const float c = std::cos(angle);
-    const float s = std::sin(angle);
-    const float hw = static_cast<float>(sprite->mWidth) * 0.5f;
-    const float hh = static_cast<float>(sprite->mHeight) * 0.5f;
-    // Screen y runs down, so a turn by a positive angle goes anticlockwise as seen.
-    auto corner = [&](float px, float py) { return sVec2{x + px * c + py * s, y - px * s + py * c}; };
-    const sVec2 tl = corner(-hw, -hh);
-    const sVec2 tr = corner(hw, -hh);
-    const sVec2 bl = corner(-hw, hh);
-    const sVec2 br = corner(hw, hh);
-    const uint32_t colour = 0xFFFFFFFF;
-    const sMaterial mode(TUTORIAL_VEIL_MODE);
-    grDrawTriangle(mode, tl.x, tl.y, tr.x, tr.y, bl.x, bl.y, sprite, 0, 0, 1, 0, 0, 1, &colour, 0);
-    grDrawTriangle(mode, bl.x, bl.y, tr.x, tr.y, br.x, br.y, sprite, 0, 1, 1, 0, 1, 1, &colour, 0);
+    grDrawTurnedSprite(sMaterial(TUTORIAL_VEIL_MODE), sprite, x, y, std::sin(angle), std::cos(angle), 0xFFFFFFFF);
 }
 
 } // namespace

@@ -74,18 +74,9 @@ void mapArrowDrawSprite(CSprite* spr, int x, int y, float angle, float offset, i
     // The picture's upward axis (0, -1) turned by the angle carries the bob.
     const float cx = static_cast<float>(x) - offset * s;
     const float cy = static_cast<float>(y) - offset * c;
-    const float hw = static_cast<float>(spr->mWidth) * 0.5f;
-    const float hh = static_cast<float>(spr->mHeight) * 0.5f;
-    auto corner = [&](float px, float py) { return sVec2{cx + px * c + py * s, cy - px * s + py * c}; };
-    const sVec2 tl = corner(-hw, -hh);
-    const sVec2 tr = corner(hw, -hh);
-    const sVec2 bl = corner(-hw, hh);
-    const sVec2 br = corner(hw, hh);
     const uint32_t a = static_cast<uint32_t>(std::clamp(alpha, 0, 255));
     const uint32_t colour = a | a << 8 | a << 16 | a << 24;
-    const sMaterial mode(additive ? MAP_ARROW_BLEND_ADDITIVE : MAP_ARROW_BLEND);
-    grDrawTriangle(mode, tl.x, tl.y, tr.x, tr.y, bl.x, bl.y, spr, 0, 0, 1, 0, 0, 1, &colour, 0);
-    grDrawTriangle(mode, bl.x, bl.y, tr.x, tr.y, br.x, br.y, spr, 0, 1, 1, 0, 1, 1, &colour, 0);
+    grDrawTurnedSprite(sMaterial(additive ? MAP_ARROW_BLEND_ADDITIVE : MAP_ARROW_BLEND), spr, cx, cy, s, c, colour);
 }
 
 cMapArrows::cMapArrows()

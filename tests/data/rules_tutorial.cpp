@@ -105,6 +105,11 @@ bool inScreen(int x, int y) { return x >= 0 && y >= 0 && x < kScreenW && y < kSc
 
 std::string stepName(int step) { return "[tutorial" + std::to_string(step + 1) + "]"; }
 
+const sIniSection* stepSection(const sIniFile& ini, int step)
+{
+    return ini.Section("tutorial" + std::to_string(step + 1));
+}
+
 sFontMetrics fontOf(cDataCheck& dc, const sIniFile& ini, const char* section)
 {
     const std::string* font = ini.Get(section, "font");
@@ -163,7 +168,7 @@ DATA_RULE("tutorial: every step has a translated text that fits its box") {
     const sFontMetrics font = fontOf(dc, *ini, "Font");
     for (int step = 0; step < kSteps; ++step) {
         const std::string where = stepName(step);
-        const sIniSection* s = ini->Section("tutorial" + std::to_string(step + 1));
+        const sIniSection* s = stepSection(*ini, step);
         if (!s) {
             dc.Problem(kFile, "no section " + where);
             continue;
@@ -200,7 +205,7 @@ DATA_RULE("tutorial: the no-more-tips label fits beside its box") {
     if (textWidth(font, translated(dc, *key)) > intOf(*tips, "xs") || font.mHeight > intOf(*tips, "ys"))
         dc.Problem(kFile, "[tips] text does not fit its size");
     for (int step = 0; step < kSteps; ++step)
-        if (const sIniSection* s = ini->Section("tutorial" + std::to_string(step + 1)))
+        if (const sIniSection* s = stepSection(*ini, step))
             if (kTipsText + intOf(*tips, "xs") > intOf(*s, "xs"))
                 dc.Problem(kFile, stepName(step) + " is narrower than the no-more-tips row");
 }
@@ -210,7 +215,7 @@ DATA_RULE("tutorial: the children a step names exist, with no gap") {
     if (!ini)
         return;
     for (int step = 0; step < kSteps; ++step) {
-        const sIniSection* s = ini->Section("tutorial" + std::to_string(step + 1));
+        const sIniSection* s = stepSection(*ini, step);
         if (!s)
             continue;
         bool ended = false;
@@ -234,7 +239,7 @@ DATA_RULE("tutorial: a step at its own place lies inside the screen") {
     if (!ini)
         return;
     for (int step = 0; step < kSteps; ++step) {
-        const sIniSection* s = ini->Section("tutorial" + std::to_string(step + 1));
+        const sIniSection* s = stepSection(*ini, step);
         if (!s)
             continue;
         const std::string where = stepName(step);

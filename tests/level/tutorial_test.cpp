@@ -63,6 +63,15 @@ protected:
                 return b;
         return nullptr;
     }
+    // The last building of the map that is not the one given.
+    cBuilding* OtherBuilding(const cBuilding* building) const
+    {
+        cBuilding* other = nullptr;
+        for (cBuilding* b : mGame->mMap->mBuildings)
+            if (b && b != building)
+                other = b;
+        return other;
+    }
 };
 
 // ---- Showing ----
@@ -523,10 +532,7 @@ TEST_F(Tutorial, UpgradeStepsKeepToTheTarget)
 {
     StartTutorial(2, 0);
     cBuilding* target = AnyBuilding();
-    cBuilding* other = nullptr;
-    for (cBuilding* b : mGame->mMap->mBuildings)
-        if (b && b != target)
-            other = b;
+    cBuilding* other = OtherBuilding(target);
     ASSERT_NE(other, nullptr);
     for (int step : {38, 40, 41, 66, 67, 68, 42}) {
         SCOPED_TRACE(step);
@@ -580,10 +586,7 @@ TEST_F(Tutorial, HookTable)
 {
     StartTutorial(3, 0);
     cBuilding* target = AnyBuilding();
-    cBuilding* other = nullptr;
-    for (cBuilding* b : mGame->mMap->mBuildings)
-        if (b && b != target)
-            other = b;
+    cBuilding* other = OtherBuilding(target);
     ASSERT_NE(other, nullptr);
     static cBuilding garage;
     garage.mType = 11;
